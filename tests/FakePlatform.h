@@ -1,0 +1,70 @@
+// A platform with no window: a virtual clock drives the tick timer, and every request is recorded.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/Game.h"
+#include "game/Platform.h"
+
+namespace zelvor::testing {
+
+class FakePlatform : public Platform {
+public:
+    // Ticks go to this game from now on.
+    void attach(Game& game) { game_ = &game; }
+
+    // Moves the virtual clock forward, delivering every tick that falls due on the way,
+    // one full period apart.
+    void advance(std::int64_t milliseconds);
+    // Runs the clock to the next tick and delivers it.
+    void nextTick();
+
+    std::int64_t now() const { return now_; }
+    std::int64_t nextTickAt() const { return nextTickAt_; }
+    int tickLength() const { return tickLength_; }
+
+    bool tickEnabled() const override { return tickEnabled_; }
+    void setTickEnabled(bool enabled) override;
+    void setTickLength(int milliseconds) override;
+
+    CaptionText caption(Counter which) const override;
+    void setCaption(Counter which, std::string_view text) override;
+    const std::string& shownCaption(Counter which) const { return captions_[Index(which)]; }
+
+    void setButtonEnabled(Button which, bool enabled) override { buttons_[Index(which)] = enabled; }
+    bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
+
+    // The test answers the message; ticks it lets pass arrive while the message is open.
+    std::function<void()> whileGameOverShown;
+    void showGameOver() override;
+    int gameOverCount() const { return gameOverCount_; }
+
+    void PaintChanges() override { ++paintCount_; }
+    void forgetShownGlass() override { ++forgetCount_; }
+    int paintCount() const { return paintCount_; }
+    int forgetCount() const { return forgetCount_; }
+
+private:
+    template <typename E>
+    static std::size_t Index(E which) {
+        return static_cast<std::size_t>(which);
+    }
+
+    Game* game_ = nullptr;
+    std::int64_t now_ = 0;
+    std::int64_t nextTickAt_ = 0;
+    int tickLength_ = 100;
+    bool tickEnabled_ = false;
+    std::array<std::string, 2> captions_;
+    // The window's buttons as laid out: Start, Close and Help enabled.
+    std::array<bool, ButtonCount> buttons_{false, false, false, false, true,
+                                           false, false, true,  true};
+    int gameOverCount_ = 0;
+    int paintCount_ = 0;
+    int forgetCount_ = 0;
+};
+
+}  // namespace zelvor::testing
