@@ -1,0 +1,226 @@
+// The main window: its layout, keys, clicks, accelerators, Help, Close and game over.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/GlassText.h"
+#include "tests/ModalAnswer.h"
+#include "ui/Bevel.h"
+#include "ui/Palette.h"
+#include "ui/SpeedButton.h"
+#include "ui/TickTimer.h"
+#include "ui/Zelvor1.h"
+
+namespace zelvor::testing {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Brings the first figure in without waiting a real tick.
+    void StartAndSpawn() {
+        QTest::keyClick(&window, Qt::Key_S);
+        window.game().Timer1Timer();
+        ASSERT_TRUE(window.game().Falling());
+    }
+
+    QImage Screen() { return window.screen()->grabWindow(window.winId()).toImage(); }
+
+    std::array<bool, 7> GameButtons() const {
+        return {window.SpeedButton5->isEnabled(), window.SpeedButton6->isEnabled(),
+                window.SpeedButton7->isEnabled(), window.SpeedButton1->isEnabled(),
+                window.SpeedButton2->isEnabled(), window.SpeedButton3->isEnabled(),
+                window.SpeedButton4->isEnabled()};
+    }
+
+    TMorvo1 window;
+};
+
+TEST_F(MainWindowTest, LayoutAfterCreation) {
+    EXPECT_EQ(window.size(), QSize(348, 338));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowTitle(), "Zelvor 2.0");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const std::vector<std::pair<QWidget*, QRect>> expected{
+        {window.Bevel3, {1, 2, 274, 330}},         {window.SpeedButton1, {280, 166, 21, 21}},
+        {window.SpeedButton2, {302, 166, 21, 21}}, {window.SpeedButton3, {324, 166, 21, 21}},
+        {window.SpeedButton4, {302, 188, 21, 21}}, {window.SpeedButton5, {282, 44, 62, 20}},
+        {window.SpeedButton6, {282, 66, 62, 21}},  {window.SpeedButton7, {282, 89, 62, 20}},
+        {window.SpeedButton8, {282, 287, 62, 21}}, {window.SpeedButton9, {282, 112, 62, 20}},
+        {window.Bevel1, {282, 225, 62, 18}},       {window.Bevel2, {282, 260, 62, 17}},
+        {window.Bevel4, {293, 136, 44, 31}},
+    };
+    for (const auto& [control, rect] : expected)
+        EXPECT_EQ(control->geometry(), rect);
+    const std::vector<std::tuple<QLabel*, QPoint, QString>> labels{
+        {window.Label1, {282, 211}, "Level"}, {window.Label2, {282, 246}, "Score"},
+        {window.Label3, {286, 228}, "1"},     {window.Label4, {286, 263}, "0"},
+        {window.Label5, {282, 0}, "Zelvor"},  {window.Label6, {282, 24}, "Ver:2.0"},
+    };
+    for (const auto& [label, place, text] : labels) {
+        EXPECT_EQ(label->pos(), place) << text.toStdString();
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->size(), label->sizeHint()) << text.toStdString();
+    }
+    EXPECT_EQ(window.painter().previewOrigin(), QPoint(297, 140));
+    for (QWidget* child : window.findChildren<QWidget*>())
+        EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
+}
+
+TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
+    EXPECT_EQ(Screen().pixelColor(5, 6), Palette::Navy);
+    StartAndSpawn();
+    const int row = window.game().model().figure().FigRow;
+    window.game().Timer1Timer();
+    ASSERT_EQ(window.game().model().figure().FigRow, row + 1);
+    EXPECT_LE(window.painter().cellsPaintedLast(), 8);
+
+    window.repaint();
+    EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
+}
+
+TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
+    StartAndSpawn();
+    QTest::keyClick(&window, Qt::Key_Down);
+    const FigureFields& figure = window.game().model().figure();
+    const QImage screen = Screen();
+    const GlassGrid& glass = window.game().model().glass();
+    for (int r = 0; r < GlassRows; ++r)
+        for (int c = 0; c < GlassCols; ++c) {
+            const QRect cell = GlassPainter::GlassCellRect(r, c);
+            const QColor inside = screen.pixelColor(cell.center());
+            EXPECT_EQ(inside, Palette::CellColors[glass.at(r, c)]) << r << "," << c;
+        }
+    EXPECT_GT(figure.FigRow, 15);
+}
+
+struct KeyPath {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    // Start, Pause, Reset, Move left, Rotate, Move right, Put; then the timer.
+    std::array<bool, 8> expected;
+};
+
+class AcceleratorTest : public MainWindowTest, public ::testing::WithParamInterface<KeyPath> {};
+
+TEST_P(AcceleratorTest, LettersPressTheirEnabledButtons) {
+    for (const auto& [key, modifiers] : GetParam().keys)
+        QTest::keyClick(&window, key, modifiers);
+    const auto buttons = GameButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i], GetParam().expected[i]) << "button " << i;
+    EXPECT_EQ(window.Timer1->enabled(), GetParam().expected[7]);
+}
+
+constexpr bool on = true, off = false;
+const auto None = Qt::NoModifier;
+const auto Alt = Qt::AltModifier;
+const auto Shift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AcceleratorTest,
+    ::testing::Values(KeyPath{"DisabledPauseIgnoresItsLetter",
+                              {{Qt::Key_P, None}},
+                              {on, off, off, off, off, off, off, off}},
+                      KeyPath{"S", {{Qt::Key_S, None}}, {off, on, on, on, on, on, on, on}},
+                      KeyPath{"CapitalS", {{Qt::Key_S, Shift}}, {off, on, on, on, on, on, on, on}},
+                      KeyPath{"AltS", {{Qt::Key_S, Alt}}, {off, on, on, on, on, on, on, on}},
+                      KeyPath{"SThenP",
+                              {{Qt::Key_S, None}, {Qt::Key_P, Shift}},
+                              {off, on, off, off, off, off, off, off}},
+                      KeyPath{"SThenPThenAltP",
+                              {{Qt::Key_S, None}, {Qt::Key_P, None}, {Qt::Key_P, Alt}},
+                              {off, on, on, on, on, on, on, on}},
+                      KeyPath{"PausedResetIgnoresR",
+                              {{Qt::Key_S, None}, {Qt::Key_P, None}, {Qt::Key_R, None}},
+                              {off, on, off, off, off, off, off, off}},
+                      KeyPath{"CtrlSIsNoAccelerator",
+                              {{Qt::Key_S, Qt::ControlModifier}},
+                              {on, off, off, off, off, off, off, off}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ClicksOnFigureButtonsMoveTheFigure) {
+    StartAndSpawn();
+    const int col = window.game().model().figure().FigCol;
+    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(window.game().model().figure().FigCol, col - 1);
+    QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(window.game().model().figure().FigCol, col + 1);
+    QTest::mouseClick(window.SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(window.game().Score(), 5);
+    EXPECT_TRUE(window.Timer1->enabled());
+    QTest::mouseClick(window.SpeedButton6, Qt::LeftButton);
+    EXPECT_FALSE(window.Timer1->enabled());
+    QTest::mouseClick(window.SpeedButton4, Qt::LeftButton);  // disabled while paused
+    EXPECT_EQ(window.game().Score(), 5);
+}
+
+TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
+    QDialog help(&window);
+    window.setHelpDialog(help);
+    for (bool started : {false, true}) {
+        if (started) QTest::keyClick(&window, Qt::Key_S);
+        bool enabledWhileOpen = true;
+        WhenModalOpens([&](QWidget& modal) {
+            enabledWhileOpen = window.Timer1->enabled();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        });
+        QTest::keyClick(&window, Qt::Key_H);
+        EXPECT_FALSE(enabledWhileOpen);
+        EXPECT_EQ(window.Timer1->enabled(), started);
+    }
+}
+
+TEST_F(MainWindowTest, ExitQuestionAnsweredNoLeavesTheGameTicking) {
+    StartAndSpawn();
+    window.Timer1->setInterval(10);
+    const int row = window.game().model().figure().FigRow;
+    QString question;
+    WhenModalOpens([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        question = box.text();
+        QTest::qWait(200);
+        box.button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(window.SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(question, "Exit programm?");
+    EXPECT_GT(window.game().model().figure().FigRow, row);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Timer1->enabled());
+}
+
+TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
+    window.game().model().glass().at(0, 6) = 2;
+    window.Timer1->setInterval(10);
+    QString title, text;
+    bool timerRanDuringMessage = false;
+    WhenModalOpens([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        title = box.windowTitle();
+        text = box.text();
+        timerRanDuringMessage = window.Timer1->enabled();
+        QTest::qWait(50);
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(&window, Qt::Key_S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SpeedButton5->isEnabled(); }, 5000));
+    EXPECT_EQ(title, "Information");
+    EXPECT_EQ(text, "Glass is full... Game over!");
+    EXPECT_TRUE(timerRanDuringMessage);
+    EXPECT_FALSE(window.Timer1->enabled());
+    EXPECT_EQ(FilledCells(window.game().model().glass()), 0);
+    EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
+    EXPECT_EQ(Screen().pixelColor(GlassPainter::GlassCellRect(0, 6).center()), Palette::Navy);
+}
+
+}  // namespace
+}  // namespace zelvor::testing

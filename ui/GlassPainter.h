@@ -1,0 +1,63 @@
+// Draws the glass and the next-figure preview cell by cell, remembering what it last drew.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+#include "glass/GlassGrid.h"
+
+class QPainter;
+class QColor;
+
+namespace zelvor {
+
+class Game;
+
+inline constexpr int GlassCellSize = 14;
+inline constexpr int PreviewCellSize = 9;
+inline constexpr QPoint GlassOrigin{5, 6};
+inline constexpr int PreviewRows = 2;
+inline constexpr int PreviewCols = 4;
+
+class GlassPainter {
+public:
+    // Every cell counts as changed until the first paint.
+    GlassPainter() { forgetShownGlass(); }
+
+    void setPreviewOrigin(QPoint topLeft) { preview_ = topLeft; }
+    QPoint previewOrigin() const { return preview_; }
+
+    // Paints the cells that differ from what was last painted (every cell, for a system
+    // paint), then the preview.
+    void FormPaint(QPainter& painter, const Game& game);
+
+    // The next paint draws every cell.
+    void forgetShownGlass() { ShownGlass.fill(NotAColor); }
+
+    // True from creation on; false only while the game's own repaint runs.
+    bool FullRepaint = true;
+
+    // What FormPaint is about to draw: the changed cells' bounding box and the preview.
+    QRect changedGlassArea(const GlassGrid& glass) const;
+    QRect previewArea() const;
+
+    // How many glass cells the last paint drew: all of them for a system paint, the changed
+    // ones for a game repaint.
+    int cellsPaintedLast() const { return cellsPaintedLast_; }
+
+    static void PaintCell(QPainter& painter, int x, int y, int size, const QColor& color,
+                          bool filled);
+
+    static QRect GlassCellRect(int row, int col);
+
+private:
+    static constexpr std::uint8_t NotAColor = 255;
+
+    std::array<std::uint8_t, GlassCells> ShownGlass{};
+    QPoint preview_;
+    int cellsPaintedLast_ = 0;
+};
+
+}  // namespace zelvor

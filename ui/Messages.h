@@ -1,0 +1,16 @@
+// The game's two message boxes.
+#pragma once
+
+class QWidget;
+
+namespace zelvor {
+
+inline constexpr const char* GameOverText = "Glass is full... Game over!";
+inline constexpr const char* ExitQuestionText = "Exit programm?";
+
+// Waits for OK; the window's timers keep running meanwhile.
+void ShowGameOverMessage(QWidget* parent);
+// True when the player answers Yes.
+bool AskExit(QWidget* parent);
+
+}  // namespace zelvor

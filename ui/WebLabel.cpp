@@ -1,0 +1,80 @@
+// Hover look and click-to-open of the link label.
+#include "ui/WebLabel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+
+namespace zelvor {
+namespace {
+
+const QColor HoverColor{0, 0, 255};
+const QString OpenableScheme = QStringLiteral("https");
+
+// The address comes from the build, but a label is a setter away from any text: only a
+// well-formed https address to a host is handed to the desktop.
+bool isOpenable(const QUrl& address) {
+    return address.isValid() && address.scheme() == OpenableScheme && !address.host().isEmpty();
+}
+
+}  // namespace
+
+WebLabel::WebLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void WebLabel::enterEvent(QEnterEvent* event) {
+    showLook(true);
+    QLabel::enterEvent(event);
+}
+
+void WebLabel::leaveEvent(QEvent* event) {
+    showLook(false);
+    QLabel::leaveEvent(event);
+}
+
+void WebLabel::mousePressEvent(QMouseEvent* event) {
+    // Keeping the press makes the matching release come back to this label.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        openWebAddress();
+        event->accept();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void WebLabel::showLook(bool hovered) {
+    QPalette look = palette();
+    look.setColor(QPalette::WindowText, hovered ? HoverColor : restingColor());
+    setPalette(look);
+
+    QFont style = font();
+    style.setBold(false);
+    style.setItalic(false);
+    style.setStrikeOut(false);
+    style.setUnderline(hovered);
+    setFont(style);
+}
+
+QColor WebLabel::restingColor() const {
+    const QPalette resting =
+        parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    return resting.color(QPalette::WindowText);
+}
+
+void WebLabel::openWebAddress() const {
+    if (!gotoWebAddress_ || !isOpenable(webAddress_)) return;
+    // A desktop without a handler for the address is no error worth telling the player about.
+    QDesktopServices::openUrl(webAddress_);
+}
+
+}  // namespace zelvor
