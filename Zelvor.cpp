@@ -1,11 +1,16 @@
 // Zelvor 2.0: creates the main window, then the hidden help dialog, and runs the game.
 #include <QApplication>
 
+#include "ui/Fonts.h"
+#include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 
 int main(int argc, char** argv) {
+    zelvor::UseWholeScaleFactors();
     QApplication application(argc, argv);
+    // The message boxes speak in the window's face too.
+    QApplication::setFont(zelvor::WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVOR_VERSION));
 

@@ -14,8 +14,12 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# What the game needs to build and to look right.
+# What the game needs to build and to look right; rsvg-convert draws the icon's larger sizes.
 GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
-    fonts-kaushanscript)
-# What the tests need beyond that: GoogleTest, and an X server with key input for the real window.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool)
+    fonts-kaushanscript librsvg2-bin)
+# What the tests need beyond that: GoogleTest, an X server with key input for the real window,
+# the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
+    libclang-rt-14-dev)
+# What making the Debian package needs beyond the game: dpkg-shlibdeps.
+PACKAGE_PACKAGES=(dpkg-dev)

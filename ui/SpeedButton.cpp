@@ -19,7 +19,9 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& caption, const QString&
     : QAbstractButton(parent), caption_(caption) {
     setFocusPolicy(Qt::NoFocus);
     setToolTip(hint);
-    setAccessibleName(hint);
+    // Screen readers get the caption as the name; a picture-only button is named by its hint.
+    setAccessibleName(caption.isEmpty() ? hint : QString(caption).remove(u'&'));
+    setAccessibleDescription(hint);
 }
 
 void SpeedButton::setPicture(const QString& resource) {

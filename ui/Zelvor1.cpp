@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ui/Bevel.h"
+#include "ui/Descriptions.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
@@ -107,6 +108,12 @@ void TMorvo1::SetUpControls() {
     for (SpeedButton* button :
          {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7})
         button->setEnabled(false);
+
+    Bevel3->setAccessibleName(QStringLiteral("Glass"));
+    Bevel3->setAccessibleDescription(GlassDescription());
+    Bevel4->setAccessibleName(QStringLiteral("Next figure"));
+    Label3->setAccessibleDescription(QStringLiteral("Level"));
+    Label4->setAccessibleDescription(QStringLiteral("Score"));
 }
 
 void TMorvo1::FormCreate() {
@@ -175,6 +182,15 @@ void TMorvo1::paintEvent(QPaintEvent* event) {
     // Only a system paint needs the background: a game repaint draws whole cells.
     if (painter_.FullRepaint) painter.fillRect(event->rect(), Palette::Silver);
     painter_.FormPaint(painter, *game_);
+    DescribeNextFigure();
+}
+
+void TMorvo1::DescribeNextFigure() {
+    const Game& game = *game_;
+    if (game.NextShape() == describedShape_ && game.NextColor() == describedColor_) return;
+    describedShape_ = game.NextShape();
+    describedColor_ = game.NextColor();
+    Bevel4->setAccessibleDescription(NextFigureDescription(describedShape_, describedColor_));
 }
 
 void TMorvo1::keyPressEvent(QKeyEvent* event) {

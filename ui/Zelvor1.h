@@ -67,6 +67,8 @@ private:
     void SetUpControls();
     void WireEvents();
     void ClickAccelerator(const QKeyEvent& event);
+    // Keeps the preview's words in step with its picture.
+    void DescribeNextFigure();
     void SpeedButton8Click();
     void SpeedButton9Click();
 
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<Game> game_;
     QDialog* helpDialog_ = nullptr;
     bool shownBefore_ = false;
+    std::uint8_t describedShape_ = ShapeCount;
+    ColorCode describedColor_ = EmptyCell;
 };
 
 }  // namespace zelvor

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Checks a built Debian package, then starts the game it installs and waits for its window.
+# Usage: RunInstalled.sh PATH/zelvor_VERSION_ARCH.deb
+# In CI, as root, the package is installed with apt-get and removed afterwards, which also proves
+# its dependencies resolve; elsewhere it is unpacked into a scratch folder.
+set -euo pipefail
+
+readonly WindowName="Zelvor 2.0"
+readonly WindowWaitSeconds=30
+readonly PollSeconds=0.2
+
+# Runs inside the X server: starts the program, waits for its window, then ends it.
+if [ "${1:-}" = --in-x-server ]; then
+    program=$2
+    QT_QPA_PLATFORM=xcb "$program" &
+    pid=$!
+    deadline=$((SECONDS + WindowWaitSeconds))
+    until window=$(xdotool search --onlyvisible --name "^${WindowName//./\\.}\$" 2>/dev/null); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && status=0 || status=$?
+            echo "FAIL: $program exited with status $status before showing its window"
+            exit 1
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            kill "$pid"
+            wait "$pid" || true
+            echo "FAIL: no window named '$WindowName' within ${WindowWaitSeconds}s"
+            exit 1
+        fi
+        sleep "$PollSeconds"
+    done
+    echo "Window '$WindowName' is shown (id $window)"
+    kill "$pid"
+    wait "$pid" || true
+    exit 0
+fi
+
+deb=$(realpath "$1")
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+ensure_packages "${TEST_PACKAGES[@]}"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The control fields that a plain CPack run would get wrong or leave out.
+version=$(sed -n 's/^project(Zelvor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ "$(dpkg-deb -f "$deb" Package)" = zelvor ] || fail "package is not named zelvor"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation fonts-kaushanscript libqt6widgets6; do
+    [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] ||
+        fail "Depends lacks $needed: $depends"
+done
+echo "Depends: $depends"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
+    ./usr/share/icons/hicolor/scalable/apps/; do
+    grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
+done
+outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
+[ -z "$outside" ] || fail "package installs outside /usr: $outside"
+
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    apt-get install -y -qq --no-install-recommends "$deb"
+    trap 'apt-get remove -y -qq zelvor >/dev/null' EXIT
+    program=/usr/bin/zelvor
+else
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    dpkg-deb -x "$deb" "$scratch"
+    program=$scratch/usr/bin/zelvor
+fi
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --in-x-server "$program"
+echo "Installed package starts and shows its window."

@@ -1,0 +1,46 @@
+// The built game, started as a player starts it and driven through the X server.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zelvor::testing {
+
+class GameWindow {
+public:
+    GameWindow() = default;
+    // Ends the program if a test left it running.
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Starts the program, waits for its main window to show and gives that window the keyboard.
+    // Reports failures through GoogleTest.
+    void Start(const QString& program);
+
+    // Presses and releases each key in turn through the X test extension, as a keyboard would.
+    void Press(const QStringList& keys);
+
+    // The main window's client area as the X server shows it now.
+    QImage Grab() const;
+
+    // The shown top-level window whose title matches the pattern, waiting for it to show;
+    // empty when none shows in time.
+    QString WaitForWindow(const QString& titlePattern, int timeoutMs);
+    bool IsShown(const QString& titlePattern);
+    // Gives the window the keyboard; under a bare X server nothing else would.
+    void Focus(const QString& windowId);
+    void FocusMain() { Focus(mainWindow_); }
+
+    // True once the program has ended, within the time given.
+    bool WaitForExit(int timeoutMs);
+    const QProcess& process() const { return process_; }
+
+private:
+    QProcess process_;
+    QString mainWindow_;
+};
+
+}  // namespace zelvor::testing
