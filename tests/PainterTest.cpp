@@ -65,15 +65,20 @@ TEST(PaintCellTest, EmptyCellWipesAFormerBevelWhole) {
 
 class PreviewTest : public GameFixture {
 protected:
+    PreviewTest() { painter.setPreviewOrigin({297, 140}); }
+
+    // A system paint of the game onto a fresh canvas.
+    QImage FirstPaint() {
+        QImage image = Canvas(400, 400);
+        QPainter canvas(&image);
+        painter.FormPaint(canvas, *game);
+        return image;
+    }
+
     // The preview as 'X' for a bevelled cell in the next colour, '.' for plain silver.
     std::string PreviewText(std::uint8_t shape) {
         NewGameWithNextShape(shape);
-        QImage image = Canvas(400, 400);
-        GlassPainter painter;
-        painter.setPreviewOrigin({297, 140});
-        QPainter canvas(&image);
-        painter.FormPaint(canvas, *game);
-        canvas.end();
+        const QImage image = FirstPaint();
         const QColor color = Palette::CellColors[game->NextColor()];
         std::string text;
         for (int row = 0; row < PreviewRows; ++row) {
@@ -94,6 +99,8 @@ protected:
         }
         return text;
     }
+
+    GlassPainter painter;
 };
 
 TEST_F(PreviewTest, StraightFigureFillsTheTopRow) {
@@ -105,12 +112,7 @@ TEST_F(PreviewTest, SquareFillsTheLeftHalf) {
 }
 
 TEST_F(PreviewTest, FirstPaintDrawsEveryCellNavy) {
-    QImage image = Canvas(400, 400);
-    GlassPainter painter;
-    painter.setPreviewOrigin({297, 140});
-    QPainter canvas(&image);
-    painter.FormPaint(canvas, *game);
-    canvas.end();
+    const QImage image = FirstPaint();
     EXPECT_EQ(painter.cellsPaintedLast(), GlassCells);
     for (int y = 6; y <= 327; ++y)
         for (int x = 5; x <= 270; ++x)
@@ -121,7 +123,6 @@ TEST_F(PreviewTest, FirstPaintDrawsEveryCellNavy) {
 
 TEST_F(PreviewTest, GameRepaintDrawsOnlyTheChangedCells) {
     QImage image = Canvas(400, 400);
-    GlassPainter painter;
     QPainter canvas(&image);
     painter.FormPaint(canvas, *game);
 
