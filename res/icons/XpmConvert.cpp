@@ -1,4 +1,5 @@
-// Build-time tool: writes the hand-drawn XPM icon as a PNG of the same pixels.
+// Build-time tool: writes the hand-drawn XPM icon as a PNG, or as a Windows ICO, of the same
+// pixels; the output's suffix says which.
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -9,7 +10,7 @@ namespace {
 constexpr int ExpectedArguments = 4;
 
 int Fail(const QString& message) {
-    std::fprintf(stderr, "zelvor_xpm_to_png: %s\n", qPrintable(message));
+    std::fprintf(stderr, "zelvor_xpm_convert: %s\n", qPrintable(message));
     return EXIT_FAILURE;
 }
 
@@ -19,7 +20,7 @@ int Fail(const QString& message) {
 // promises another: the bitmap is copied, never scaled.
 int main(int argc, char** argv) {
     if (argc != ExpectedArguments) {
-        return Fail(QStringLiteral("usage: zelvor_xpm_to_png SOURCE.xpm SIZE OUTPUT.png"));
+        return Fail(QStringLiteral("usage: zelvor_xpm_convert SOURCE.xpm SIZE OUTPUT.png|OUTPUT.ico"));
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[3]);
@@ -38,6 +39,6 @@ int main(int argc, char** argv) {
                         .arg(image.height())
                         .arg(size));
     }
-    if (!image.save(output, "PNG")) return Fail(QStringLiteral("cannot write %1").arg(output));
+    if (!image.save(output)) return Fail(QStringLiteral("cannot write %1").arg(output));
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,71 @@
+// One soak of the built game: start it, climb to the fastest level, storm it with real input
+// for the time given while its memory is sampled, then close it as a player would.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "tests/soak/GameScreen.h"
+
+namespace zelvor::soak {
+
+struct SoakCounts {
+    int keyPresses = 0;
+    int heldKeys = 0;
+    int clicks = 0;
+    int climbs = 0;
+    int gameOvers = 0;
+    int restarts = 0;
+    int helps = 0;
+    int exitQuestions = 0;
+    int endedBehindQuestion = 0;
+    int pauses = 0;
+    int resets = 0;
+    double fastestSeconds = 0;
+};
+
+class Soak {
+public:
+    Soak(const QString& program, int seconds, std::uint32_t seed);
+    // Zero when the game lived to the end, closed with code 0 and its memory did not grow.
+    int Run();
+
+private:
+    bool Fail(const std::string& why);
+    bool Alive();
+    bool Launch();
+    bool WarmUp();
+    bool Climb();
+    bool AnswerBoxes();
+    bool RandomAction();
+    bool Storm();
+    enum class Opened { Box, GameEnded, Failed };
+    Opened OpenBox(const QString& letter, const QString& title, QString& box);
+    bool OpenHelpAndClose();
+    bool AskExitAndAnswerNo();
+    bool CloseAsPlayer();
+    bool Press(const QStringList& keys, int delayMs = 0);
+    bool Taps(const QString& window);
+    bool HoldKey();
+    bool ClickFigureButton();
+    bool PausePair();
+    int Between(int low, int high);
+
+    QString program_;
+    int seconds_;
+    std::uint32_t seed_;
+    std::mt19937 random_;
+    QProcess process_;
+    QElapsedTimer clock_;
+    QString main_;
+    std::optional<GameScreen> screen_;
+    SoakCounts counts_;
+    std::string failure_;
+};
+
+}  // namespace zelvor::soak
