@@ -189,16 +189,18 @@ TEST_F(HelpDialog, CancelIsTheOnlyFocusableControlAndHasTheFocusAtEachShowing) {
     }
     EXPECT_EQ(dialog.BitBtn1->text(), "&Cancel");
     EXPECT_EQ(dialog.BitBtn1->toolTip(), "Close help");
-    EXPECT_FALSE(dialog.BitBtn1->icon().isNull());
 
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         QWidget* focused = nullptr;
+        bool stockIcon = false;
         ExecWith(dialog, [&](QWidget& modal) {
             focused = modal.focusWidget();
+            stockIcon = !dialog.BitBtn1->icon().isNull();
             dialog.reject();
         });
         EXPECT_EQ(focused, dialog.BitBtn1);
+        EXPECT_TRUE(stockIcon);
     }
 }
 

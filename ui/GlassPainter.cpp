@@ -18,6 +18,11 @@ QRect GlassPainter::previewArea() const {
             PreviewRows * PreviewCellSize};
 }
 
+QRect GlassPainter::changedPreviewArea(const Game& game) const {
+    const bool shown = game.NextShape() == shownNextShape_ && game.NextColor() == shownNextColor_;
+    return shown ? QRect() : previewArea();
+}
+
 QRect GlassPainter::changedGlassArea(const GlassGrid& glass) const {
     QRect area;
     for (int row = 0; row < GlassRows; ++row)
@@ -67,6 +72,8 @@ void GlassPainter::FormPaint(QPainter& painter, const Game& game) {
                       preview_.y() + row * PreviewCellSize, PreviewCellSize,
                       filled ? nextColor : Palette::Silver, filled);
         }
+    shownNextShape_ = game.NextShape();
+    shownNextColor_ = game.NextColor();
 }
 
 }  // namespace zelvor

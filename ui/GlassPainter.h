@@ -33,8 +33,11 @@ public:
     // paint), then the preview.
     void FormPaint(QPainter& painter, const Game& game);
 
-    // The next paint draws every cell.
-    void forgetShownGlass() { ShownGlass.fill(NotAColor); }
+    // The next paint draws every cell and the preview.
+    void forgetShownGlass() {
+        ShownGlass.fill(NotAColor);
+        shownNextShape_ = NotAShape;
+    }
 
     // True from creation on; false only while the game's own repaint runs.
     bool FullRepaint = true;
@@ -42,6 +45,8 @@ public:
     // What FormPaint is about to draw: the changed cells' bounding box and the preview.
     QRect changedGlassArea(const GlassGrid& glass) const;
     QRect previewArea() const;
+    // The preview's area while it shows another figure than the game's next one, else empty.
+    QRect changedPreviewArea(const Game& game) const;
 
     // How many glass cells the last paint drew: all of them for a system paint, the changed
     // ones for a game repaint.
@@ -54,8 +59,11 @@ public:
 
 private:
     static constexpr std::uint8_t NotAColor = 255;
+    static constexpr std::uint8_t NotAShape = 255;
 
     std::array<std::uint8_t, GlassCells> ShownGlass{};
+    std::uint8_t shownNextShape_ = NotAShape;
+    ColorCode shownNextColor_ = EmptyCell;
     QPoint preview_;
     int cellsPaintedLast_ = 0;
 };

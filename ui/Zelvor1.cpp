@@ -172,8 +172,12 @@ void TMorvo1::WireEvents() {
 }
 
 void TMorvo1::PaintChanges() {
+    const QRegion changed = QRegion(painter_.changedGlassArea(game_->model().glass())) +
+                            painter_.changedPreviewArea(*game_);
+    // Most ticks end with a placement that changes nothing; it costs no paint and no flush.
+    if (changed.isEmpty()) return;
     painter_.FullRepaint = false;
-    repaint(QRegion(painter_.changedGlassArea(game_->model().glass())) + painter_.previewArea());
+    repaint(changed);
     painter_.FullRepaint = true;
 }
 

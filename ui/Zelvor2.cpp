@@ -124,8 +124,7 @@ TMorvo2::TMorvo2(QWidget* parent)
     WebLabel1->move(LinkTopLeft);
     WebLabel1->adjustSize();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("&Cancel"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Cancel"), this);
     BitBtn1->setGeometry(CancelRect);
     BitBtn1->setToolTip(QStringLiteral("Close help"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -135,6 +134,10 @@ void TMorvo2::showEvent(QShowEvent* event) {
     // move() marks the dialog as placed: only the first showing is centred, later ones keep
     // the place it was closed at, and Qt's own placement over the parent never runs.
     if (!testAttribute(Qt::WA_Moved)) centreOnScreen();
+    // The stock icon is searched for in the icon theme, which takes longer than building the
+    // whole dialog: the first showing fetches it, not the start of the program.
+    if (BitBtn1->icon().isNull())
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     QDialog::showEvent(event);
 }
 

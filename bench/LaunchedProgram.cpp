@@ -1,0 +1,66 @@
+// fork, exec, SIGTERM and wait4 for the programs under measurement; /proc for their threads.
+#include "bench/LaunchedProgram.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zelvor::bench {
+
+namespace {
+
+constexpr int ExecFailed = 127;
+
+long SwitchesOfThread(const std::filesystem::path& status) {
+    std::ifstream file(status);
+    long total = 0;
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("voluntary_ctxt_switches:") ||
+            line.starts_with("nonvoluntary_ctxt_switches:"))
+            total += std::stol(line.substr(line.find(':') + 1));
+    return total;
+}
+
+}  // namespace
+
+LaunchedProgram::LaunchedProgram(const char* path) {
+    started_ = Clock::now();
+    pid_ = fork();
+    if (pid_ == 0) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(ExecFailed);
+    }
+}
+
+LaunchedProgram::~LaunchedProgram() {
+    stop();
+}
+
+long LaunchedProgram::contextSwitches() const {
+    long total = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+        total += SwitchesOfThread(task.path() / "status");
+    return total;
+}
+
+long LaunchedProgram::stop() {
+    if (pid_ <= 0) return 0;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    const pid_t ended = wait4(pid_, &status, 0, &usage);
+    pid_ = -1;
+    const bool endedByUs = ended > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+    return endedByUs ? usage.ru_maxrss : 0;
+}
+
+}  // namespace zelvor::bench

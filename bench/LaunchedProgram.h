@@ -1,0 +1,34 @@
+// A program started for measurement: its start time, its threads' wake-ups, its peak memory.
+#pragma once
+
+#include <sys/types.h>
+
+#include "bench/Stopwatch.h"
+
+namespace zelvor::bench {
+
+class LaunchedProgram {
+public:
+    // Forks and runs the program on the X display of DISPLAY, through Qt's xcb platform.
+    explicit LaunchedProgram(const char* path);
+    ~LaunchedProgram();
+    LaunchedProgram(const LaunchedProgram&) = delete;
+    LaunchedProgram& operator=(const LaunchedProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Taken just before the fork.
+    Clock::time_point started() const { return started_; }
+
+    // Every time a thread of the program went to sleep or was put off the processor so far:
+    // a thread that never wakes adds nothing.
+    long contextSwitches() const;
+
+    // Ends the program and returns its peak resident set, in KiB; 0 if it had died already.
+    long stop();
+
+private:
+    pid_t pid_ = -1;
+    Clock::time_point started_;
+};
+
+}  // namespace zelvor::bench

@@ -1,0 +1,139 @@
+// The real program's tick timer at level 7 for ten seconds of play on an X server: ticks per
+// second, the error of the intervals between them, and the processor time the program takes.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "bench/Figures.h"
+#include "bench/LevelSevenPlayer.h"
+#include "bench/Percentile.h"
+#include "bench/TickRecorder.h"
+#include "bench/WindowDriving.h"
+#include "ui/Fonts.h"
+#include "ui/PaintTransport.h"
+#include "ui/Scaling.h"
+#include "ui/TickTimer.h"
+#include "ui/Zelvor1.h"
+#include "ui/Zelvor2.h"
+
+namespace zelvor::bench {
+namespace {
+
+// The exit status when the figures could not be measured at all.
+constexpr int NotMeasured = 2;
+constexpr std::chrono::milliseconds ExposeTimeout{5000};
+constexpr std::chrono::milliseconds MeasuredTime{10'000};
+constexpr double MinTicksPerSecond = 97;
+constexpr double MaxP99ErrorMs = 2;
+constexpr double P99 = 0.99;
+constexpr double MaxCpuPercent = 3;
+constexpr double Percent = 100;
+
+// How late the machine itself wakes a thread that sleeps for one tick length, at the 99th
+// percentile: the floor under the timer's interval error while other work shares the processor.
+double MachineWakeLatenessMs(int tickLength) {
+    constexpr int Samples = 200;
+    std::vector<double> lateness;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(tickLength));
+        const std::chrono::duration<double, std::milli> slept = Clock::now() - start;
+        lateness.push_back(slept.count() - tickLength);
+    }
+    return Percentile(lateness, P99);
+}
+
+// User and system time of every thread of the program, in seconds.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr double MicrosecondsPerSecond = 1e6;
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) +
+               static_cast<double>(time.tv_usec) / MicrosecondsPerSecond;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+}  // namespace zelvor::bench
+
+int main(int argc, char** argv) {
+    using namespace zelvor;
+    using namespace zelvor::bench;
+    // Set up as the program's own entry does.
+    UseWholeScaleFactors();
+    SendPaintsDownTheConnection();
+    QApplication application(argc, argv);
+    QApplication::setFont(WindowFont());
+    QApplication::setApplicationName(QStringLiteral("Zelvor"));
+
+    TMorvo1 window;
+    TMorvo2 help(&window);
+    window.setHelpDialog(help);
+    window.show();
+    if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout)) {
+        std::cerr << "the window was not shown\n";
+        return NotMeasured;
+    }
+    const std::optional<int> spacePresses = ReachLevelSeven(window);
+    if (!spacePresses) {
+        std::cerr << "the game did not reach level 7\n";
+        return NotMeasured;
+    }
+    const int tickLength = window.Timer1->interval();
+
+    TickRecorder recorder(*window.Timer1);
+    LevelSevenPlayer player(window);
+    const double processorBefore = ProcessorSeconds();
+    const Clock::time_point start = Clock::now();
+    recorder.start();
+    QTimer::singleShot(MeasuredTime, Qt::PreciseTimer, &application, &QCoreApplication::quit);
+    QApplication::exec();
+    recorder.stop();
+    const double wallSeconds = SecondsSince(start);
+    const double processorSeconds = ProcessorSeconds() - processorBefore;
+
+    std::vector<double> errors;
+    for (double interval : recorder.intervalsMs())
+        errors.push_back(std::fabs(interval - tickLength));
+    const double ticksPerSecond = static_cast<double>(recorder.arrivals().size()) / wallSeconds;
+    const double p99Error = Percentile(errors, P99);
+    const double cpuPercent = Percent * processorSeconds / wallSeconds;
+
+    const PlayRecord& play = player.record();
+    std::cerr << "the machine's own p99 lateness waking from a " << tickLength
+              << " ms sleep, just after: " << MachineWakeLatenessMs(tickLength) << " ms\n";
+    std::cerr << "reached level 7 with " << *spacePresses << " Space presses; tick length "
+              << tickLength << " ms; in " << wallSeconds << " s: " << recorder.arrivals().size()
+              << " ticks, " << play.spawns << " figures in, " << play.landings << " landed, "
+              << play.clearedRows << " rows cleared, " << play.presses
+              << " key presses; lowest level " << play.lowestLevel << "; median interval "
+              << Median(recorder.intervalsMs()) << " ms, largest error " << Percentile(errors, 1)
+              << " ms, "
+              << std::count_if(errors.begin(), errors.end(),
+                               [](double error) { return error >= MaxP99ErrorMs; })
+              << " of " << errors.size() << " intervals off by " << MaxP99ErrorMs
+              << " ms or more\n";
+    const bool played = play.lowestLevel == LastLevel && play.spawns > 0 && play.landings > 0 &&
+                        play.clearedRows > 0 && tickLength == TickLengthForLevel(LastLevel);
+    const std::string playNote = played ? "" : "; in play that stays at level 7 and clears rows";
+    bool held =
+        PrintFigure("timer at level 7",
+                    FormatValue(ticksPerSecond, "ticks/s") + ", p99 interval error " +
+                        FormatValue(p99Error, "ms"),
+                    "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") +
+                        "; p99 interval error under " + FormatLimit(MaxP99ErrorMs, "ms") + playNote,
+                    played && ticksPerSecond >= MinTicksPerSecond && p99Error < MaxP99ErrorMs);
+    held &= PrintFigure("cpu at level 7", FormatValue(cpuPercent, "% of one core"),
+                        "under " + FormatLimit(MaxCpuPercent, "% of one core") + playNote,
+                        played && cpuPercent < MaxCpuPercent);
+    return held ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+// A shared-memory image the size of the window, attached to the X server once and read again
+// at each change.
+#include "bench/WindowCopy.h"
+
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace zelvor::bench {
+
+namespace {
+
+constexpr int OwnerOnly = 0600;
+
+}  // namespace
+
+WindowCopy::WindowCopy(Display* display, Window window) : display_(display), window_(window) {
+    XWindowAttributes attributes{};
+    if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes)) return;
+    image_ = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
+                             ZPixmap, nullptr, &segment_, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height));
+    if (image_ == nullptr) return;
+    segment_.shmid = shmget(
+        IPC_PRIVATE,
+        static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(image_->height),
+        IPC_CREAT | OwnerOnly);
+    void* memory =
+        segment_.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(segment_.shmid, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        XDestroyImage(image_);
+        image_ = nullptr;
+        return;
+    }
+    segment_.shmaddr = image_->data = static_cast<char*>(memory);
+    segment_.readOnly = False;
+    XShmAttach(display, &segment_);
+    XSync(display, False);
+    // Freed once both this program and the server have let go of it.
+    shmctl(segment_.shmid, IPC_RMID, nullptr);
+}
+
+WindowCopy::~WindowCopy() {
+    if (image_ == nullptr) return;
+    XShmDetach(display_, &segment_);
+    XSync(display_, False);
+    XDestroyImage(image_);
+    shmdt(segment_.shmaddr);
+}
+
+std::vector<char> WindowCopy::pixels() {
+    if (image_ == nullptr || !XShmGetImage(display_, window_, image_, 0, 0, AllPlanes)) return {};
+    return {image_->data,
+            image_->data + static_cast<std::ptrdiff_t>(image_->bytes_per_line) * image_->height};
+}
+
+}  // namespace zelvor::bench
