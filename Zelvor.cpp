@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "ui/Fonts.h"
+#include "ui/PaintTransport.h"
 #include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 
 int main(int argc, char** argv) {
     zelvor::UseWholeScaleFactors();
+    zelvor::SendPaintsDownTheConnection();
     QApplication application(argc, argv);
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());

@@ -87,6 +87,30 @@ TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
 }
 
+// Counts the paint events that reach one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// At the fastest level this happens a hundred times a second: a second paint per tick, or a
+// paint for a placement that changed no cell, costs a round trip to the display each time.
+TEST_F(MainWindowTest, AFallPaintsTheWindowOnceAndAnUnchangedGlassNotAtAll) {
+    StartAndSpawn();
+    PaintCounter paints(window);
+    window.game().Timer1Timer();
+    EXPECT_EQ(paints.count, 1);
+    window.PaintChanges();
+    EXPECT_EQ(paints.count, 1);
+}
+
 TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
     StartAndSpawn();
     QTest::keyClick(&window, Qt::Key_Down);
