@@ -7,7 +7,8 @@
 
 namespace zelvor {
 
-Bevel::Bevel(QWidget* parent, Style style) : QWidget(parent), style_(style) {
+Bevel::Bevel(QWidget* parent, const QRect& geometry, Style style) : QWidget(parent), style_(style) {
+    setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }

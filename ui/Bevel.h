@@ -9,7 +9,7 @@ class Bevel : public QWidget {
 public:
     enum class Style { Lowered, Raised };
 
-    Bevel(QWidget* parent, Style style);
+    Bevel(QWidget* parent, const QRect& geometry, Style style = Style::Lowered);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -31,12 +31,6 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int top, const QFont& font)
     return label;
 }
 
-Bevel* MakeBevel(QWidget* parent, const QRect& geometry) {
-    auto* bevel = new Bevel(parent, Bevel::Style::Lowered);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
-
 SpeedButton* MakeButton(QWidget* parent, const char* caption, const char* hint,
                         const QRect& geometry, const char* picture = nullptr) {
     auto* button = new SpeedButton(parent, QString::fromLatin1(caption), QString::fromLatin1(hint));
@@ -60,7 +54,7 @@ TMorvo1::TMorvo1()
       Label2(MakeLabel(this, "Score", 246, BoldFont(WindowFont()))),
       Label3(MakeLabel(this, "99", 228, WindowFont())),
       Label4(MakeLabel(this, "99999", 263, WindowFont())),
-      Bevel3(MakeBevel(this, {})),
+      Bevel3(new Bevel(this, {})),
       SpeedButton1(MakeButton(this, "", "Move left", {0, 166, 21, 21}, ":/button-left.xpm")),
       SpeedButton2(MakeButton(this, "", "Rotate", {0, 166, 21, 21}, ":/button-rotate.xpm")),
       SpeedButton3(MakeButton(this, "", "Move right", {0, 166, 21, 21}, ":/button-right.xpm")),
@@ -70,10 +64,10 @@ TMorvo1::TMorvo1()
       SpeedButton7(MakeButton(this, "&Reset", "Reset game", {0, 89, 62, 20})),
       SpeedButton8(
           MakeButton(this, "&Close", "Exit program", {0, 287, 62, 21}, ":/button-close.xpm")),
-      Bevel1(MakeBevel(this, {0, 225, 0, 18})),
-      Bevel2(MakeBevel(this, {0, 260, 0, 17})),
+      Bevel1(new Bevel(this, {0, 225, 0, 18})),
+      Bevel2(new Bevel(this, {0, 260, 0, 17})),
       SpeedButton9(MakeButton(this, "&Help", "Show help", {0, 112, 62, 20}, ":/button-help.xpm")),
-      Bevel4(MakeBevel(this, {})),
+      Bevel4(new Bevel(this, {})),
       Label5(MakeLabel(this, "Zelvor", 0, TitleFont())),
       Label6(MakeLabel(this, "Ver:2.0", 24, VersionFont())),
       Timer1(new TickTimer(this)) {

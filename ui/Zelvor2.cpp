@@ -50,12 +50,6 @@ QLabel* makeTextLabel(QWidget* parent, const QString& text, QPoint topLeft, cons
     return label;
 }
 
-Bevel* makeBevel(QWidget* parent, const QRect& box, Bevel::Style style = Bevel::Style::Lowered) {
-    auto* bevel = new Bevel(parent, style);
-    bevel->setGeometry(box);
-    return bevel;
-}
-
 // Before its first mapping the window manager has not framed the dialog yet; another
 // framed window of the program is the best guess of the frame it will get.
 QMargins expectedFrame(const QWidget& dialog) {
@@ -86,7 +80,7 @@ TMorvo2::TMorvo2(QWidget* parent)
     const QFont keys = KeyFont();
     setFont(regular);
 
-    Bevel2 = makeBevel(this, CopyrightBand);
+    Bevel2 = new Bevel(this, CopyrightBand);
     Label1 = makeTextLabel(this, QStringLiteral("Left Arrow"), {KeyColumnLeft, RowTop[0]}, keys);
     Label2 = makeTextLabel(this, QStringLiteral("Right Arrow"), {KeyColumnLeft, RowTop[1]}, keys);
     Label3 = makeTextLabel(this, QStringLiteral("Down Arrow or Space"), {KeyColumnLeft, RowTop[2]},
@@ -100,7 +94,7 @@ TMorvo2::TMorvo2(QWidget* parent)
         makeTextLabel(this, QStringLiteral("put figure"), {ActionColumnLeft, RowTop[2]}, regular);
     Label8 = makeTextLabel(this, QStringLiteral("rotate figure"), {ActionColumnLeft, RowTop[3]},
                            regular);
-    Bevel1 = makeBevel(this, KeyTableBox);
+    Bevel1 = new Bevel(this, KeyTableBox);
 
     Label9 = new QLabel(QStringLiteral("Copyright (C) Ravik Software. All rights reserved."), this);
     Label9->setTextFormat(Qt::PlainText);
@@ -111,13 +105,13 @@ TMorvo2::TMorvo2(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setPixmap(ProgramIcon().pixmap(IconRect.size()));
     Image1->setGeometry(IconRect);
-    Bevel3 = makeBevel(this, IconFrame, Bevel::Style::Raised);
+    Bevel3 = new Bevel(this, IconFrame, Bevel::Style::Raised);
 
     Label10 = makeTextLabel(this, QStringLiteral("Zelvor 2.0 by the Zelvor developers"),
                             CreditTopLeft, regular);
     Label10->setAlignment(Qt::AlignCenter);
-    Bevel4 = makeBevel(this, CreditBand);
-    Bevel5 = makeBevel(this, LinkBand);
+    Bevel4 = new Bevel(this, CreditBand);
+    Bevel5 = new Bevel(this, LinkBand);
 
     WebLabel1 = new WebLabel(QStringLiteral("Ravik Software Website"), this);
     WebLabel1->setWebAddress(QUrl(WebsiteAddress));
