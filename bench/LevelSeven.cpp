@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     using namespace zelvor::bench;
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
-    SendPaintsDownTheConnection();
+    PaintsDownTheConnection paintTransport;
     QApplication application(argc, argv);
+    paintTransport.restoreEnvironment();
     QApplication::setFont(WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
 
