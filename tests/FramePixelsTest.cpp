@@ -6,15 +6,12 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/KnownColours.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 
 namespace zelvor::testing {
 namespace {
-
-const QColor Dark{128, 128, 128};
-const QColor Light{255, 255, 255};
-const QColor Silver{192, 192, 192};
 
 struct Frame {
     const char* name;
@@ -33,8 +30,8 @@ void ExpectFrames(const QImage& screen, const std::vector<Frame>& frames) {
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
         const QRect& r = frame.rect;
-        const QColor& upper = frame.raised ? Light : Dark;
-        const QColor& lower = frame.raised ? Dark : Light;
+        const QColor& upper = frame.raised ? BevelLight : BevelDark;
+        const QColor& lower = frame.raised ? BevelDark : BevelLight;
         const int middleX = r.left() + r.width() / 2;
         const int middleY = r.top() + r.height() / 2;
         EXPECT_EQ(screen.pixelColor(middleX, r.top()), upper) << "top edge";

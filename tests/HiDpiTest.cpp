@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/KnownColours.h"
 #include "ui/GlassPainter.h"
-#include "ui/Palette.h"
 #include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
 
@@ -44,10 +44,10 @@ TEST(HiDpiTest, WindowDoublesAndCellsStayCrisp) {
                 }
             const QColor corner = screen.pixelColor(cell.left() * Factor, cell.top() * Factor);
             if (IsFilled(glass.at(row, col))) {
-                EXPECT_EQ(corner, Palette::Gray);
+                EXPECT_EQ(corner, BevelDark);
                 ++filledChecked;
             } else {
-                EXPECT_EQ(corner, Palette::Navy);
+                EXPECT_EQ(corner, Navy);
             }
         }
     EXPECT_EQ(filledChecked, 4);

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "tests/GlassText.h"
+#include "tests/KnownColours.h"
 #include "tests/ModalAnswer.h"
 #include "ui/Bevel.h"
-#include "ui/Palette.h"
 #include "ui/SpeedButton.h"
 #include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, LayoutAfterCreation) {
 }
 
 TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
-    EXPECT_EQ(Screen().pixelColor(5, 6), Palette::Navy);
+    EXPECT_EQ(Screen().pixelColor(5, 6), Navy);
     StartAndSpawn();
     const int row = window.game().model().figure().FigRow;
     window.game().Timer1Timer();
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
         for (int c = 0; c < GlassCols; ++c) {
             const QRect cell = GlassPainter::GlassCellRect(r, c);
             const QColor inside = screen.pixelColor(cell.center());
-            EXPECT_EQ(inside, Palette::CellColors[glass.at(r, c)]) << r << "," << c;
+            EXPECT_EQ(inside, CodeColours[glass.at(r, c)]) << r << "," << c;
         }
     EXPECT_GT(figure.FigRow, 15);
 }
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     EXPECT_FALSE(window.Timer1->enabled());
     EXPECT_EQ(FilledCells(window.game().model().glass()), 0);
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
-    EXPECT_EQ(Screen().pixelColor(GlassPainter::GlassCellRect(0, 6).center()), Palette::Navy);
+    EXPECT_EQ(Screen().pixelColor(GlassPainter::GlassCellRect(0, 6).center()), Navy);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "tests/GameFixture.h"
+#include "tests/KnownColours.h"
 #include "ui/GlassPainter.h"
-#include "ui/Palette.h"
 
 namespace zelvor::testing {
 namespace {
@@ -25,10 +25,10 @@ std::vector<std::string> CellPixels(const QImage& image, int x, int y, int size,
         std::string text;
         for (int col = 0; col < size; ++col) {
             const QColor pixel = image.pixelColor(x + col, y + row);
-            text += pixel == Palette::Gray    ? 'G'
-                    : pixel == Palette::White ? 'W'
-                    : pixel == color          ? 'C'
-                                              : '?';
+            text += pixel == BevelDark    ? 'G'
+                    : pixel == BevelLight ? 'W'
+                    : pixel == color      ? 'C'
+                                          : '?';
         }
         rows.push_back(text);
     }
@@ -39,13 +39,13 @@ TEST(PaintCellTest, FilledCellHasItsBevelAndInterior) {
     QImage image = Canvas(20, 20);
     {
         QPainter painter(&image);
-        GlassPainter::PaintCell(painter, 2, 3, 9, Palette::Red, true);
+        GlassPainter::PaintCell(painter, 2, 3, 9, CodeColours[2], true);
     }
     const std::vector<std::string> expected{
         "GWWWWWWWW", "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW",
         "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW", "GGGGGGGGW",
     };
-    EXPECT_EQ(CellPixels(image, 2, 3, 9, Palette::Red), expected);
+    EXPECT_EQ(CellPixels(image, 2, 3, 9, CodeColours[2]), expected);
     EXPECT_EQ(image.pixelColor(1, 3), QColor(1, 2, 3));
     EXPECT_EQ(image.pixelColor(11, 3), QColor(1, 2, 3));
     EXPECT_EQ(image.pixelColor(2, 12), QColor(1, 2, 3));
@@ -54,10 +54,10 @@ TEST(PaintCellTest, FilledCellHasItsBevelAndInterior) {
 TEST(PaintCellTest, EmptyCellWipesAFormerBevelWhole) {
     QImage image = Canvas(20, 20);
     QPainter painter(&image);
-    GlassPainter::PaintCell(painter, 0, 0, GlassCellSize, Palette::CellColors[3], true);
-    GlassPainter::PaintCell(painter, 0, 0, GlassCellSize, Palette::Navy, false);
+    GlassPainter::PaintCell(painter, 0, 0, GlassCellSize, CodeColours[3], true);
+    GlassPainter::PaintCell(painter, 0, 0, GlassCellSize, Navy, false);
     painter.end();
-    const auto rows = CellPixels(image, 0, 0, GlassCellSize, Palette::Navy);
+    const auto rows = CellPixels(image, 0, 0, GlassCellSize, Navy);
     for (const std::string& row : rows)
         EXPECT_EQ(row, std::string(GlassCellSize, 'C'));
     EXPECT_EQ(image.pixelColor(GlassCellSize, 0), QColor(1, 2, 3));
@@ -79,7 +79,7 @@ protected:
     std::string PreviewText(std::uint8_t shape) {
         NewGameWithNextShape(shape);
         const QImage image = FirstPaint();
-        const QColor color = Palette::CellColors[game->NextColor()];
+        const QColor color = CodeColours[game->NextColor()];
         std::string text;
         for (int row = 0; row < PreviewRows; ++row) {
             if (row > 0) text += " / ";
@@ -92,8 +92,7 @@ protected:
                 bool plainSilver = true;
                 for (int dy = 0; dy < PreviewCellSize; ++dy)
                     for (int dx = 0; dx < PreviewCellSize; ++dx)
-                        plainSilver =
-                            plainSilver && image.pixelColor(x + dx, y + dy) == Palette::Silver;
+                        plainSilver = plainSilver && image.pixelColor(x + dx, y + dy) == Silver;
                 text += bevelled ? 'X' : plainSilver ? '.' : '?';
             }
         }
@@ -116,7 +115,7 @@ TEST_F(PreviewTest, FirstPaintDrawsEveryCellNavy) {
     EXPECT_EQ(painter.cellsPaintedLast(), GlassCells);
     for (int y = 6; y <= 327; ++y)
         for (int x = 5; x <= 270; ++x)
-            ASSERT_EQ(image.pixelColor(x, y), Palette::Navy) << x << "," << y;
+            ASSERT_EQ(image.pixelColor(x, y), Navy) << x << "," << y;
     EXPECT_EQ(image.pixelColor(4, 6), QColor(1, 2, 3));
     EXPECT_EQ(image.pixelColor(271, 327), QColor(1, 2, 3));
 }
