@@ -143,6 +143,9 @@ protected:
         EXPECT_EQ(game->Level(), 1);
         EXPECT_EQ(game->Score(), 0);
         EXPECT_EQ(FilledCells(glass()), 0);
+        // The emptied glass is repainted whole: after the screen was forgotten, and with no cell.
+        EXPECT_GT(platform.paintCount(), platform.paintCountAtForget());
+        EXPECT_EQ(FilledCells(platform.shownGlass()), 0);
         EXPECT_TRUE(platform.buttonEnabled(Button::Start));
         for (Button b : {Button::Pause, Button::Reset, Button::MoveLeft, Button::Rotate,
                          Button::MoveRight, Button::Put})
