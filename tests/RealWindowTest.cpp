@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QThread>
 #include <array>
 #include <cstdlib>
@@ -43,6 +45,33 @@ constexpr int PictureFigureRow = 3;
 constexpr int PictureTimeoutMs = 5000;
 
 const QString ExitBoxTitle = QStringLiteral("^Confirm$");
+const QString HelpTitle = QStringLiteral("^Help$");
+// A point on the help dialog's link text.
+constexpr int LinkX = 84;
+constexpr int LinkY = 150;
+// Where the stand-in browser writes the address it was given and the environment it got.
+constexpr const char* BrowserLogVariable = "ZELVOR_BROWSER_LOG";
+
+// The help link opens its address with xdg-open; this one stands in for it, first on the path,
+// so that the game starts it instead of a browser.
+class StandInBrowser {
+public:
+    StandInBrowser() {
+        const QString log = directory_.filePath(QStringLiteral("browser.log"));
+        QFile script(directory_.filePath(QStringLiteral("xdg-open")));
+        if (!script.open(QIODevice::WriteOnly)) return;
+        script.write(
+            "#!/bin/sh\n{ echo \"address $1\"; env; } > \"$ZELVOR_BROWSER_LOG.part\"\n"
+            "mv \"$ZELVOR_BROWSER_LOG.part\" \"$ZELVOR_BROWSER_LOG\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(BrowserLogVariable, log.toLocal8Bit());
+        qputenv("PATH", directory_.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+    }
+
+private:
+    QTemporaryDir directory_;
+};
 
 struct Seen {
     QImage image;
@@ -249,12 +278,34 @@ TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
     EXPECT_EQ(game_.process().exitCode(), 0);
 }
 
+// The game chooses its own X transport; the programs it starts must not inherit that choice.
+TEST_F(RealWindow, HelpLinkStartsTheBrowserWithoutTheGamesXSettings) {
+    ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
+    game_.Press({QStringLiteral("h")});
+    const QString help = game_.WaitForWindow(HelpTitle, ShowTimeoutMs);
+    ASSERT_FALSE(help.isEmpty()) << "no window titled \"Help\" showed after h";
+    game_.Click(help, LinkX, LinkY);
+
+    QFile log(QString::fromLocal8Bit(qgetenv(BrowserLogVariable)));
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.exists() && !clock.hasExpired(ShowTimeoutMs))
+        QThread::msleep(PollMs);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "the link started no browser";
+    const QByteArray seen = log.readAll();
+    EXPECT_TRUE(seen.startsWith("address https://")) << seen.left(200).toStdString();
+    EXPECT_FALSE(seen.contains("\nQT_XCB_NO_MITSHM=")) << "the browser inherited the game's choice";
+}
+
 }  // namespace
 }  // namespace zelvor::testing
 
 int main(int argc, char** argv) {
     // Grabbing another program's window takes the X11 platform.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The game makes its own transport choice; none comes from here.
+    qunsetenv("QT_XCB_NO_MITSHM");
+    const zelvor::testing::StandInBrowser browser;
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
