@@ -48,7 +48,7 @@ int FilledBoxCells(const FigureBox& box) {
 }
 
 bool ValidFigure(const FigureFields& figure) {
-    return figure.FigShape < ShapePoints.size() && figure.FigTurn <= 3 && figure.FigColor >= 1 &&
+    return figure.FigShape < Orientations.size() && figure.FigTurn <= 3 && figure.FigColor >= 1 &&
            figure.FigColor <= 7;
 }
 
@@ -79,7 +79,7 @@ std::optional<Violation> CheckState(const GameSnapshot& now, GameState state, bo
     if (!FigureInsideGlass(now)) return Violation{"figure inside glass", BoxText(now.box)};
     if (now.falling && (boxCells != FigureCellCount || !FigureStandsInGlass(now)))
         return Violation{"figure in glass", "the falling figure's cells are not all in the glass"};
-    if (now.nextShape >= ShapePoints.size() || now.nextColor < 1 || now.nextColor > 7)
+    if (now.nextShape >= Orientations.size() || now.nextColor < 1 || now.nextColor > 7)
         return Violation{"next figure", "shape " + std::to_string(now.nextShape) + " colour " +
                                             std::to_string(now.nextColor)};
     if (now.score < 0 || now.score % PointUnit != 0)
