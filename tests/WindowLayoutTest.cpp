@@ -87,5 +87,21 @@ TEST(HelpDialogLayoutTest, OnlyTheIconFrameIsRaisedAndOnlyTheCopyrightKeepsItsSi
     EXPECT_TRUE(HelpDialogLayout::SizesToText(HelpControl::WebLabel1));
 }
 
+TEST(HelpDialogLayoutTest, FirstShowingIsCentredOnTheScreenButNeverOffItsCorner) {
+    struct Case {
+        Rect screen;
+        Size window;
+        Point place;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 1024, 768}, {295, 231}, {364, 268}},
+             Case{{1920, 0, 1280, 1024}, {295, 231}, {2412, 396}},  // the second monitor
+             Case{{0, 0, 200, 100}, {295, 231}, {0, 0}},            // larger than the screen
+             Case{{0, 0, 1025, 769}, {296, 232}, {364, 268}},       // halves drop their remainder
+         })
+        EXPECT_EQ(HelpDialogLayout::FirstPlace(c.screen, c.window), c.place)
+            << c.screen.x << "," << c.window.width;
+}
+
 }  // namespace
 }  // namespace zelvor::testing

@@ -4,18 +4,20 @@
 #include <QPainter>
 #include <cstddef>
 
+#include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
+#include "frontend/SpeedButtons.h"
 #include "frontend/Texts.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 
 namespace zelvor {
 
-SpeedButton::SpeedButton(QWidget* parent, Button which, std::optional<PictureName> picture)
+SpeedButton::SpeedButton(QWidget* parent, Button which)
     : QAbstractButton(parent),
       caption_(ToQString(Texts::Buttons[static_cast<std::size_t>(which)].caption)),
       plainCaption_(QString(caption_).remove(u'&')),
-      picture_(picture ? &PictureOf(*picture) : nullptr) {
+      picture_(PictureOfButton(which) ? &PictureOf(*PictureOfButton(which)) : nullptr) {
     const QString hint = ToQString(Texts::Buttons[static_cast<std::size_t>(which)].hint);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(hint);
@@ -32,13 +34,14 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         caption_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(plainCaption_);
     const Rect captionRect = PaintSpeedButton(canvas, {0, 0, width(), height()},
                                               {.picture = picture_,
-                                               .captionWidth = captionWidth,
+                                               .caption = {captionWidth, height()},
                                                .enabled = isEnabled(),
                                                .down = isDown()});
     if (captionWidth == 0) return;
 
     const int textFlags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect textRect = ToQRect(captionRect);
+    // One pixel wider than the text, so the last glyph's overhang is not cut.
+    const QRect textRect = ToQRect(captionRect).adjusted(0, 0, 1, 0);
     if (isEnabled()) {
         painter.setPen(ToQColor(Palette::Black));
         painter.drawText(textRect, textFlags, caption_);
