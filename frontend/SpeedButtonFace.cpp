@@ -1,23 +1,30 @@
-// The face first, then the picture where the button's content goes.
+// Picture and caption share the face's middle; a pressed button shifts both by a pixel.
 #include "frontend/SpeedButtonFace.h"
 
 #include "frontend/Bevels.h"
 #include "frontend/Picture.h"
-#include "frontend/SpeedButtons.h"
 
 namespace zelvor {
+namespace {
 
-Rect PaintSpeedButton(Canvas& canvas, Rect button, const SpeedButtonState& state) {
-    PaintButtonFace(canvas, button, state.down);
-    const Size picture = state.picture ? state.picture->size() : Size{};
-    const ButtonContent content =
-        LayOutButtonContent(button.size(), picture, state.caption, state.down);
-    const Point origin = button.topLeft();
-    if (state.picture)
-        canvas.drawPicture({origin.x + content.picture.x, origin.y + content.picture.y},
-                           *state.picture, state.enabled);
-    const Rect caption = content.caption;
-    return {origin.x + caption.x, origin.y + caption.y, caption.width, caption.height};
+constexpr int PictureCaptionSpacing = 4;
+
+}  // namespace
+
+Rect PaintSpeedButton(Canvas& canvas, Rect button, const ButtonLook& look) {
+    PaintButtonFace(canvas, button, look.down);
+
+    const Size picture = look.picture ? look.picture->size() : Size{};
+    const int spacing = picture.width > 0 && look.captionWidth > 0 ? PictureCaptionSpacing : 0;
+    const int shift = look.down ? 1 : 0;
+    int x = button.x + (button.width - picture.width - spacing - look.captionWidth) / 2 + shift;
+    if (look.picture) {
+        canvas.drawPicture({x, button.y + (button.height - picture.height) / 2 + shift},
+                           *look.picture, look.enabled);
+        x += picture.width + spacing;
+    }
+    // One pixel wider than the text, so the last glyph's overhang is not cut.
+    return {x, button.y + shift, look.captionWidth > 0 ? look.captionWidth + 1 : 0, button.height};
 }
 
 }  // namespace zelvor

@@ -56,7 +56,7 @@ TEST(SpeedButtonFaceTest, RaisedAndPressedFrames) {
 
     RecordingCanvas down(6, 5);
     PaintSpeedButton(down, {0, 0, 6, 5},
-                     {.picture = nullptr, .caption = {}, .enabled = true, .down = true});
+                     {.picture = nullptr, .captionWidth = 0, .enabled = true, .down = true});
     EXPECT_EQ(Letters(down, {0, 0, 6, 5}),
               (std::vector<std::string>{"KKKKKW", "KGGGSW", "KGSSSW", "KSSSSW", "WWWWWW"}));
 }
@@ -68,13 +68,14 @@ TEST(SpeedButtonFaceTest, PictureAndCaptionAreCentredTogetherAndShiftWhenPressed
         Rect caption;
         Point picture;
     };
-    // A 62 by 20 button with a 30-pixel caption: (62 - 18 - 4 - 30) / 2 = 5.
+    // A 62 by 20 button with a 30-pixel caption: (62 - 18 - 4 - 30) / 2 = 5; the caption's
+    // box is a pixel wider than its text.
     for (const Case& c :
-         {Case{false, {27, 0, 30, 20}, {5, 1}}, Case{true, {28, 1, 30, 20}, {6, 2}}}) {
+         {Case{false, {27, 0, 31, 20}, {5, 1}}, Case{true, {28, 1, 31, 20}, {6, 2}}}) {
         RecordingCanvas canvas(62, 20);
         const Rect caption = PaintSpeedButton(
             canvas, {0, 0, 62, 20},
-            {.picture = &start, .caption = {30, 13}, .enabled = true, .down = c.down});
+            {.picture = &start, .captionWidth = 30, .enabled = true, .down = c.down});
         EXPECT_EQ(caption, c.caption) << c.down;
         // The picture's top-left pixel is clear, so its first opaque pixel shows where it went.
         for (int y = 0; y < 18; ++y)
@@ -93,8 +94,9 @@ TEST(SpeedButtonFaceTest, PictureAndCaptionAreCentredTogetherAndShiftWhenPressed
 TEST(SpeedButtonFaceTest, APictureAloneIsCentredAndGreyedWhenDisabled) {
     const Picture& left = PictureOf(PictureName::MoveLeft);  // 16 by 16
     RecordingCanvas canvas(21, 21);
-    const Rect caption = PaintSpeedButton(
-        canvas, {0, 0, 21, 21}, {.picture = &left, .caption = {}, .enabled = false, .down = false});
+    const Rect caption =
+        PaintSpeedButton(canvas, {0, 0, 21, 21},
+                         {.picture = &left, .captionWidth = 0, .enabled = false, .down = false});
     EXPECT_EQ(caption.width, 0);
     // The left arrow's tip at (7, 1) of the picture, placed at (2, 2).
     EXPECT_EQ(canvas.pixel(9, 3), (Rgb{128, 128, 128}));

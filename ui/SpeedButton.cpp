@@ -34,14 +34,13 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         caption_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(plainCaption_);
     const Rect captionRect = PaintSpeedButton(canvas, {0, 0, width(), height()},
                                               {.picture = picture_,
-                                               .caption = {captionWidth, height()},
+                                               .captionWidth = captionWidth,
                                                .enabled = isEnabled(),
                                                .down = isDown()});
     if (captionWidth == 0) return;
 
     const int textFlags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-    // One pixel wider than the text, so the last glyph's overhang is not cut.
-    const QRect textRect = ToQRect(captionRect).adjusted(0, 0, 1, 0);
+    const QRect textRect = ToQRect(captionRect);
     if (isEnabled()) {
         painter.setPen(ToQColor(Palette::Black));
         painter.drawText(textRect, textFlags, caption_);
