@@ -32,19 +32,14 @@ QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
     return label;
 }
 
-QFont BoldFont(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 TMorvo1::TMorvo1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Label1(MakeLabel(this, Texts::LevelLabel, BoldFont(WindowFont()))),
-      Label2(MakeLabel(this, Texts::ScoreLabel, BoldFont(WindowFont()))),
+      Label1(MakeLabel(this, Texts::LevelLabel, CounterFont())),
+      Label2(MakeLabel(this, Texts::ScoreLabel, CounterFont())),
       Label3(MakeLabel(this, Texts::LevelPlaceholder, WindowFont())),
       Label4(MakeLabel(this, Texts::ScorePlaceholder, WindowFont())),
       Bevel3(new Bevel(this, {})),
