@@ -58,12 +58,7 @@ PixelCanvas PaintHelpSurface() {
 
 // Everything the page shows, made once at start-up.
 struct WebGame {
-    WebGame()
-        : window(MainWindowLayout::ClientSize()),
-          help(PaintHelpSurface()),
-          faces(PaintButtonFaces()),
-          platform(window, painter),
-          game(platform) {
+    WebGame() : window(MainWindowLayout::ClientSize()), platform(window, painter), game(platform) {
         painter.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
         platform.attach(game);
         for (int index = 0; index < ButtonCount; ++index) {
@@ -74,8 +69,6 @@ struct WebGame {
     }
 
     PixelCanvas window;
-    PixelCanvas help;
-    std::array<std::optional<ButtonFaces>, ButtonCount> faces;
     GlassPainter painter;
     WebPlatform platform;
     Game game;
@@ -106,12 +99,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_window_pixels() {
     return TheGame->window.pixels();
 }
 
+// The page builds its controls with these before the game is made.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_help_pixels() {
-    return TheGame->help.pixels();
+    static const zelvor::PixelCanvas help = zelvor::PaintHelpSurface();
+    return help.pixels();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_button_face(int button, bool down) {
-    const zelvor::ButtonFaces& faces = *TheGame->faces[static_cast<std::size_t>(button)];
+    static const auto allFaces = zelvor::PaintButtonFaces();
+    const zelvor::ButtonFaces& faces = *allFaces[static_cast<std::size_t>(button)];
     return down ? faces.down.pixels() : faces.up.pixels();
 }
 

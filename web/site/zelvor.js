@@ -296,7 +296,7 @@ class Page {
   setButtonEnabled(index, enabled) {
     this.buttons[index].disabled = !enabled;
     const picture = this.pictures[index];
-    if (picture) picture.canvas.getContext("2d").putImageData(picture.images[enabled ? 0 : 1], 0, 0);
+    if (picture) picture.canvas.getContext("2d").putImageData(picture.images[enabled ? 1 : 0], 0, 0);
   }
 
   nextFigure(text) {
