@@ -23,3 +23,7 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clan
     libclang-rt-14-dev)
 # What making the Debian package needs beyond the game: dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev)
+# What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
+# core's tests in wasm, and headless Chromium driven by Selenium tests it.
+WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
