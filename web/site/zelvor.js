@@ -51,13 +51,15 @@ function rgbaView(core, pointer, width, height) {
       width, height);
 }
 
-// The pictures are 0xAARRGGBB words; ImageData wants red first.
+// The pictures are 0xAARRGGBB words; ImageData wants red first, which on a little-endian
+// machine is the word 0xAABBGGRR.
 function pictureImage(core, name, enabled, [width, height]) {
   const words = new Uint32Array(core.HEAPU8.buffer, core._zelvor_picture(name, enabled),
       width * height);
   const image = new ImageData(width, height);
+  const pixels = new Uint32Array(image.data.buffer);
   words.forEach((argb, index) => {
-    image.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], index * 4);
+    pixels[index] = (argb & 0xff00ff00) | ((argb >>> 16) & 0xff) | ((argb & 0xff) << 16);
   });
   return image;
 }
@@ -169,10 +171,11 @@ class Page {
     this.buttons = [];
     this.pictures = [];
     this.counters = [];
+    this.shown = false;
   }
 
   // Called once the module is ready, before the game is made.
-  build(core) {
+  buildWindow(core) {
     this.core = core;
     const description = this.description;
     const root = document.getElementById("window");
@@ -195,6 +198,12 @@ class Page {
     }
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
     keepWholePixels(root);
+  }
+
+  // Nothing of these shows at first, so they are built after the first paint.
+  buildDialogs() {
+    const core = this.core;
+    const description = this.description;
     buildHelp(core, description, document.getElementById("help"));
     this.askGameOver = messageBox(document.getElementById("game-over"), description.gameOver,
         "information", [["OK", "ok"]]);
@@ -315,7 +324,14 @@ class Page {
     requestAnimationFrame(() => {
       const [left, top, right, bottom] = this.pending;
       this.pending = null;
-      this.context.putImageData(this.pixels, 0, 0, left, top, right - left, bottom - top);
+      // Only the changed rows go to the canvas: a view of them, not a copy.
+      const width = this.surface.width;
+      const rows = new ImageData(new Uint8ClampedArray(this.core.HEAPU8.buffer,
+          this.pixels + top * width * 4, (bottom - top) * width * 4), width, bottom - top);
+      this.context.putImageData(rows, 0, top, left, 0, right - left, bottom - top);
+      // The load benchmark times the page to here.
+      if (!this.shown) performance.mark("zelvor-first-glass");
+      this.shown = true;
     });
   }
 
@@ -328,12 +344,13 @@ async function start() {
   const page = new Page(null);
   const core = await createZelvor({ page });
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
-  await document.fonts.load("12px 'Liberation Sans'");
-  page.build(core);
-  const [width, height] = page.description.client;
+  page.buildWindow(core);
   core._zelvor_start();
-  page.pixels = rgbaView(core, core._zelvor_window_pixels(), width, height);
-  document.body.dataset.ready = "true";
+  page.pixels = core._zelvor_window_pixels();
+  requestAnimationFrame(() => {
+    page.buildDialogs();
+    document.body.dataset.ready = "true";
+  });
 }
 
 start();
