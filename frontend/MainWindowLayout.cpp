@@ -94,16 +94,6 @@ bool SizesToText(Control which) {
     }
 }
 
-Control ControlOf(Button which) {
-    // In the order of Button.
-    constexpr std::array<Control, ButtonCount> speedButtons{
-        Control::SpeedButton1, Control::SpeedButton2, Control::SpeedButton3,
-        Control::SpeedButton4, Control::SpeedButton5, Control::SpeedButton6,
-        Control::SpeedButton7, Control::SpeedButton8, Control::SpeedButton9,
-    };
-    return speedButtons[static_cast<std::size_t>(which)];
-}
-
 Rect geometry(Control which, Size textSize) {
     const Rect placed = Computed.controls[static_cast<std::size_t>(which)];
     return SizesToText(which) ? MakeRect(placed.topLeft(), textSize) : placed;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "frontend/Geometry.h"
-#include "game/Platform.h"
 
 namespace zelvor {
 
@@ -42,8 +41,6 @@ Point PreviewOrigin();
 // control ignores textSize.
 Rect geometry(Control which, Size textSize = {});
 bool SizesToText(Control which);
-// The speed button that stands for a game button.
-Control ControlOf(Button which);
 
 }  // namespace MainWindowLayout
 }  // namespace zelvor

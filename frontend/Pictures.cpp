@@ -19,17 +19,17 @@
 namespace zelvor {
 namespace {
 
-Picture ButtonPicture(const char* const* xpm) {
+Picture Button(const char* const* xpm) {
     return DecodeXpm(xpm, XpmImages::NormalAndDisabled, Palette::Olive);
 }
 
 // In the order of PictureName.
 std::array<Picture, PictureCount> DecodeAll() {
     return {
-        ButtonPicture(button_left_xpm),  ButtonPicture(button_rotate_xpm),
-        ButtonPicture(button_right_xpm), ButtonPicture(button_down_xpm),
-        ButtonPicture(button_start_xpm), ButtonPicture(button_close_xpm),
-        ButtonPicture(button_help_xpm),  DecodeXpm(zelvor_32_xpm, XpmImages::Single),
+        Button(button_left_xpm),  Button(button_rotate_xpm),
+        Button(button_right_xpm), Button(button_down_xpm),
+        Button(button_start_xpm), Button(button_close_xpm),
+        Button(button_help_xpm),  DecodeXpm(zelvor_32_xpm, XpmImages::Single),
     };
 }
 
@@ -38,29 +38,6 @@ std::array<Picture, PictureCount> DecodeAll() {
 const Picture& PictureOf(PictureName name) {
     static const std::array<Picture, PictureCount> pictures = DecodeAll();
     return pictures[static_cast<std::size_t>(name)];
-}
-
-std::optional<PictureName> PictureOf(Button which) {
-    switch (which) {
-        case Button::MoveLeft:
-            return PictureName::MoveLeft;
-        case Button::Rotate:
-            return PictureName::Rotate;
-        case Button::MoveRight:
-            return PictureName::MoveRight;
-        case Button::Put:
-            return PictureName::Put;
-        case Button::Start:
-            return PictureName::Start;
-        case Button::Close:
-            return PictureName::Close;
-        case Button::Help:
-            return PictureName::Help;
-        case Button::Pause:
-        case Button::Reset:
-            break;
-    }
-    return std::nullopt;
 }
 
 }  // namespace zelvor

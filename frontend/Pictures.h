@@ -2,10 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "frontend/Picture.h"
-#include "game/Platform.h"
 
 namespace zelvor {
 
@@ -24,8 +22,5 @@ inline constexpr int PictureCount = 8;
 
 // The first call decodes every picture; the program makes it at start-up, before play.
 const Picture& PictureOf(PictureName name);
-
-// The picture a button shows; Pause and Reset have captions only.
-std::optional<PictureName> PictureOf(Button which);
 
 }  // namespace zelvor

@@ -1,8 +1,6 @@
 // Decoding of the XPM pictures into the pixels every front end blits.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "frontend/Pictures.h"
 #include "frontend/XpmDecoder.h"
 
@@ -66,20 +64,6 @@ TEST(PicturesTest, LeftArrowHasItsOutlineAndItsGreyDisabledTwin) {
     EXPECT_EQ(arrow.pixel({3, 6}, true), Red);
     EXPECT_EQ(arrow.pixel({7, 1}, false), Gray);
     EXPECT_EQ(&PictureOf(PictureName::MoveLeft), &arrow);  // decoded once
-}
-
-TEST(PicturesTest, EachButtonShowsItsPictureAndPauseAndResetNone) {
-    struct Case {
-        Button button;
-        std::optional<PictureName> picture;
-    };
-    for (const Case& c :
-         {Case{Button::MoveLeft, PictureName::MoveLeft}, Case{Button::Rotate, PictureName::Rotate},
-          Case{Button::MoveRight, PictureName::MoveRight}, Case{Button::Put, PictureName::Put},
-          Case{Button::Start, PictureName::Start}, Case{Button::Pause, std::nullopt},
-          Case{Button::Reset, std::nullopt}, Case{Button::Close, PictureName::Close},
-          Case{Button::Help, PictureName::Help}})
-        EXPECT_EQ(PictureOf(c.button), c.picture) << static_cast<int>(c.button);
 }
 
 TEST(PicturesTest, IconIsThirtyTwoSquareWithClearCorners) {

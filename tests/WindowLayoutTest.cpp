@@ -28,21 +28,6 @@ TEST(MainWindowLayoutTest, ControlsStandWhereCreationPutsThem) {
             << static_cast<int>(placed.control);
 }
 
-TEST(MainWindowLayoutTest, EachGameButtonIsTheSpeedButtonAtItsPlace) {
-    struct Case {
-        Button button;
-        Rect rect;
-    };
-    for (const Case& c :
-         {Case{Button::MoveLeft, {280, 166, 21, 21}}, Case{Button::Rotate, {302, 166, 21, 21}},
-          Case{Button::MoveRight, {324, 166, 21, 21}}, Case{Button::Put, {302, 188, 21, 21}},
-          Case{Button::Start, {282, 44, 62, 20}}, Case{Button::Pause, {282, 66, 62, 21}},
-          Case{Button::Reset, {282, 89, 62, 20}}, Case{Button::Close, {282, 287, 62, 21}},
-          Case{Button::Help, {282, 112, 62, 20}}})
-        EXPECT_EQ(MainWindowLayout::geometry(MainWindowLayout::ControlOf(c.button)), c.rect)
-            << static_cast<int>(c.button);
-}
-
 TEST(MainWindowLayoutTest, LabelsKeepTheirCornerAndTakeTheirTextSize) {
     const Placed<Control> table[] = {
         {Control::Label1, {282, 211, 30, 14}}, {Control::Label2, {282, 246, 30, 14}},

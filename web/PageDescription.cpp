@@ -9,6 +9,8 @@
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
+#include "frontend/SpeedButtons.h"
+#include "frontend/TextStyles.h"
 #include "frontend/Texts.h"
 
 namespace zelvor {
@@ -17,7 +19,9 @@ namespace {
 
 class Json {
 public:
-    Json& raw(std::string_view text) {
+    // A value written as it stands: null, true or false.
+    Json& literal(std::string_view text) {
+        separate();
         out_ += text;
         return *this;
     }
@@ -74,27 +78,30 @@ private:
     bool fresh_ = true;
 };
 
-// The page styles a label by its kind: a counter's caption, a counter, the title, the version.
+// The page finds a counter by its kind and styles each label by its role.
 struct LabelText {
     Control control;
     std::string_view kind;
+    TextRole role;
     std::string_view text;
 };
 
 void Labels(Json& json) {
     const LabelText labels[] = {
-        {Control::Label1, "caption", Texts::LevelLabel},
-        {Control::Label2, "caption", Texts::ScoreLabel},
-        {Control::Label3, "level", Texts::LevelPlaceholder},
-        {Control::Label4, "score", Texts::ScorePlaceholder},
-        {Control::Label5, "title", Texts::Title},
-        {Control::Label6, "version", Texts::VersionLabel},
+        {Control::Label1, "caption", TextRole::Counter, Texts::LevelLabel},
+        {Control::Label2, "caption", TextRole::Counter, Texts::ScoreLabel},
+        {Control::Label3, "level", TextRole::Window, Texts::LevelPlaceholder},
+        {Control::Label4, "score", TextRole::Window, Texts::ScorePlaceholder},
+        {Control::Label5, "title", TextRole::Title, Texts::Title},
+        {Control::Label6, "version", TextRole::Version, Texts::VersionLabel},
     };
     json.key("labels").open('[');
     for (const LabelText& label : labels)
         json.open('{')
             .key("kind")
             .text(label.kind)
+            .key("role")
+            .number(static_cast<int>(label.role))
             .key("at")
             .rect(MainWindowLayout::geometry(label.control))
             .key("text")
@@ -108,11 +115,11 @@ void Buttons(Json& json) {
     for (int index = 0; index < ButtonCount; ++index) {
         const auto button = static_cast<Button>(index);
         const Texts::ButtonText& text = Texts::Buttons[static_cast<std::size_t>(index)];
-        const std::optional<PictureName> picture = PictureOf(button);
+        const std::optional<PictureName> picture = PictureOfButton(button);
         const std::optional<char> letter = AcceleratorOf(text.caption);
         json.open('{')
             .key("at")
-            .rect(MainWindowLayout::geometry(MainWindowLayout::ControlOf(button)))
+            .rect(MainWindowLayout::geometry(ControlOf(button)))
             .key("caption")
             .text(text.caption)
             .key("hint")
@@ -123,7 +130,7 @@ void Buttons(Json& json) {
         if (picture)
             json.number(static_cast<int>(*picture));
         else
-            json.raw("null");
+            json.literal("null");
         json.close('}');
     }
     json.close(']');
@@ -135,6 +142,21 @@ void Pictures(Json& json) {
         const Size size = PictureOf(static_cast<PictureName>(index)).size();
         json.open('[').number(size.width).number(size.height).close(']');
     }
+    json.close(']');
+}
+
+// In the order of TextRole: the face, the character height in pixels, and bold or not.
+void Styles(Json& json) {
+    json.key("styles").open('[');
+    for (const TextStyle& style : TextStyles)
+        json.open('{')
+            .key("face")
+            .text(style.face == Typeface::Script ? "script" : "sans")
+            .key("pixels")
+            .number(style.pixels)
+            .key("bold")
+            .literal(style.bold ? "true" : "false")
+            .close('}');
     json.close(']');
 }
 
@@ -182,6 +204,16 @@ std::string PageDescription() {
     json.open('{').key("title").text(Texts::WindowTitle);
     const Size client = MainWindowLayout::ClientSize();
     json.key("client").open('[').number(client.width).number(client.height).close(']');
+    Styles(json);
+    json.key("roles")
+        .open('{')
+        .key("window")
+        .number(static_cast<int>(TextRole::Window))
+        .key("dialog")
+        .number(static_cast<int>(TextRole::Dialog))
+        .key("keyName")
+        .number(static_cast<int>(TextRole::KeyName))
+        .close('}');
     Labels(json);
     Buttons(json);
     Pictures(json);

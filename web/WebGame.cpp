@@ -12,6 +12,7 @@
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
+#include "frontend/SpeedButtons.h"
 #include "game/Game.h"
 #include "web/PageDescription.h"
 #include "web/PixelCanvas.h"
@@ -34,7 +35,7 @@ std::array<std::optional<ButtonFaces>, ButtonCount> PaintButtonFaces() {
     std::array<std::optional<ButtonFaces>, ButtonCount> faces;
     for (int index = 0; index < ButtonCount; ++index)
         faces[static_cast<std::size_t>(index)].emplace(
-            MainWindowLayout::geometry(MainWindowLayout::ControlOf(static_cast<Button>(index))));
+            MainWindowLayout::geometry(ControlOf(static_cast<Button>(index))));
     return faces;
 }
 

@@ -13,6 +13,18 @@ function element(tag, className, parent) {
   return made;
 }
 
+// The faces the browser game picks for the shared layer's text styles.
+const Faces = {
+  sans: '"Liberation Sans", sans-serif',
+  script: '"Kaushan Script", cursive',
+};
+
+function styleText(target, { face, pixels, bold }) {
+  target.style.fontFamily = Faces[face];
+  target.style.fontSize = `${pixels}px`;
+  target.style.fontWeight = bold ? "bold" : "normal";
+}
+
 function place(target, [x, y, width, height]) {
   target.style.left = `${x}px`;
   target.style.top = `${y}px`;
@@ -87,8 +99,9 @@ function titled(dialog, title) {
 }
 
 // A message box; resolves with the answer's value once it is closed (Esc answers "").
-function messageBox(dialog, { title, text }, iconKind, answers) {
+function messageBox(dialog, { title, text }, iconKind, answers, style) {
   const client = titled(dialog, title);
+  styleText(client, style);
   const icon = element("div", `icon ${iconKind}`, client);
   icon.textContent = iconKind === "information" ? "i" : "?";
   icon.setAttribute("aria-hidden", "true");
@@ -119,6 +132,7 @@ function messageBox(dialog, { title, text }, iconKind, answers) {
 function buildHelp(core, description, dialog) {
   const help = description.help;
   const client = titled(dialog, help.title);
+  styleText(client, description.styles[description.roles.dialog]);
   const [width, height] = help.client;
   client.style.width = `${width}px`;
   client.style.height = `${height}px`;
@@ -131,7 +145,7 @@ function buildHelp(core, description, dialog) {
     return made;
   };
   for (const row of help.keys) {
-    label(row.key, "key");
+    styleText(label(row.key, "key"), description.styles[description.roles.keyName]);
     label(row.action, "action");
   }
   label(help.copyright, "centred");
@@ -186,8 +200,9 @@ class Page {
     this.surface.setAttribute("aria-label", description.glassName);
     this.surface.setAttribute("aria-description", description.glassDescription);
     this.context = this.surface.getContext("2d");
-    for (const { kind, at, text } of description.labels) {
+    for (const { kind, role, at, text } of description.labels) {
       const label = element("div", `label ${kind}`, root);
+      styleText(label, description.styles[role]);
       place(label, at);
       label.textContent = text;
       if (kind === "level" || kind === "score") {
@@ -205,15 +220,17 @@ class Page {
     const core = this.core;
     const description = this.description;
     buildHelp(core, description, document.getElementById("help"));
+    const style = description.styles[description.roles.window];
     this.askGameOver = messageBox(document.getElementById("game-over"), description.gameOver,
-        "information", [["OK", "ok"]]);
+        "information", [["OK", "ok"]], style);
     this.askExit = messageBox(document.getElementById("exit-question"),
-        description.exitQuestion, "question", [["&Yes", "yes"], ["&No", "no"]]);
+        description.exitQuestion, "question", [["&Yes", "yes"], ["&No", "no"]], style);
     this.listen();
   }
 
   buildButton({ at, caption, hint, letter, picture }, index, root) {
     const button = element("button", "speed", root);
+    styleText(button, this.description.styles[this.description.roles.window]);
     button.type = "button";
     place(button, at);
     button.title = hint;
