@@ -145,6 +145,10 @@ void Pictures(Json& json) {
     json.close(']');
 }
 
+void Message(Json& json, std::string_view name, std::string_view title, std::string_view text) {
+    json.key(name).open('{').key("title").text(title).key("text").text(text).close('}');
+}
+
 // In the order of TextRole: the face, the character height in pixels, and bold or not.
 void Styles(Json& json) {
     json.key("styles").open('[');
@@ -221,20 +225,8 @@ std::string PageDescription() {
     json.key("levelName").text(Texts::LevelDescription);
     json.key("scoreName").text(Texts::ScoreDescription);
     json.key("glassDescription").text(Texts::GlassDescription);
-    json.key("gameOver")
-        .open('{')
-        .key("title")
-        .text(Texts::GameOverTitle)
-        .key("text")
-        .text(Texts::GameOverText)
-        .close('}');
-    json.key("exitQuestion")
-        .open('{')
-        .key("title")
-        .text(Texts::ExitQuestionTitle)
-        .key("text")
-        .text(Texts::ExitQuestionText)
-        .close('}');
+    Message(json, "gameOver", Texts::GameOverTitle, Texts::GameOverText);
+    Message(json, "exitQuestion", Texts::ExitQuestionTitle, Texts::ExitQuestionText);
     Help(json);
     return json.close('}').take();
 }
