@@ -48,7 +48,9 @@ bool WebPlatform::buttonEnabled(Button which) const {
 }
 
 void WebPlatform::showGameOver() {
+    messageOpen_ = true;
     zelvor_page_show_game_over();
+    messageOpen_ = false;
 }
 
 void WebPlatform::paintGlass() {
