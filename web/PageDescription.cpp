@@ -115,7 +115,6 @@ void Buttons(Json& json) {
     for (int index = 0; index < ButtonCount; ++index) {
         const auto button = static_cast<Button>(index);
         const Texts::ButtonText& text = Texts::Buttons[static_cast<std::size_t>(index)];
-        const std::optional<PictureName> picture = PictureOfButton(button);
         const std::optional<char> letter = AcceleratorOf(text.caption);
         json.open('{')
             .key("at")
@@ -126,12 +125,7 @@ void Buttons(Json& json) {
             .text(text.hint)
             .key("letter")
             .text(letter ? std::string_view(&*letter, 1) : std::string_view{})
-            .key("picture");
-        if (picture)
-            json.number(static_cast<int>(*picture));
-        else
-            json.literal("null");
-        json.close('}');
+            .close('}');
     }
     json.close(']');
 }

@@ -12,7 +12,6 @@
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
-#include "frontend/SpeedButtons.h"
 #include "game/Game.h"
 #include "web/PageDescription.h"
 #include "web/PixelCanvas.h"
@@ -20,24 +19,6 @@
 
 namespace zelvor {
 namespace {
-
-// A button's face, up and held down, painted once for the page to show.
-struct ButtonFaces {
-    explicit ButtonFaces(Rect button) : up(button.size()), down(button.size()) {
-        PaintButtonFace(up, MakeRect({}, button.size()), false);
-        PaintButtonFace(down, MakeRect({}, button.size()), true);
-    }
-    PixelCanvas up;
-    PixelCanvas down;
-};
-
-std::array<std::optional<ButtonFaces>, ButtonCount> PaintButtonFaces() {
-    std::array<std::optional<ButtonFaces>, ButtonCount> faces;
-    for (int index = 0; index < ButtonCount; ++index)
-        faces[static_cast<std::size_t>(index)].emplace(
-            MainWindowLayout::geometry(ControlOf(static_cast<Button>(index))));
-    return faces;
-}
 
 PixelCanvas PaintHelpSurface() {
     PixelCanvas surface(HelpDialogLayout::ClientSize());
@@ -100,16 +81,20 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_window_pixels() {
     return TheGame->window.pixels();
 }
 
-// The page builds its controls with these before the game is made.
+// The page builds the help dialog with this before the game is made.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_help_pixels() {
     static const zelvor::PixelCanvas help = zelvor::PaintHelpSurface();
     return help.pixels();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_button_face(int button, bool down) {
-    static const auto allFaces = zelvor::PaintButtonFaces();
-    const zelvor::ButtonFaces& faces = *allFaces[static_cast<std::size_t>(button)];
-    return down ? faces.down.pixels() : faces.up.pixels();
+// A button held down by the mouse, or let go.
+EMSCRIPTEN_KEEPALIVE void zelvor_press_button(int button, bool down) {
+    TheGame->platform.PaintButton(static_cast<zelvor::Button>(button), down);
+}
+
+// The caption's width in the window's font; returns the caption's left edge in the button.
+EMSCRIPTEN_KEEPALIVE int zelvor_caption_width(int button, int width) {
+    return TheGame->platform.setCaptionWidth(static_cast<zelvor::Button>(button), width);
 }
 
 EMSCRIPTEN_KEEPALIVE const zelvor::Argb* zelvor_picture(int name, bool enabled) {

@@ -7,6 +7,7 @@
 #include "frontend/Bevels.h"
 #include "frontend/Descriptions.h"
 #include "frontend/MainWindowLayout.h"
+#include "frontend/SpeedButtons.h"
 #include "game/Game.h"
 #include "web/PageImports.h"
 
@@ -39,12 +40,13 @@ void WebPlatform::setCaption(Counter which, std::string_view text) {
 }
 
 void WebPlatform::setButtonEnabled(Button which, bool enabled) {
-    buttonsEnabled_[static_cast<std::size_t>(which)] = enabled;
+    buttons_.setEnabled(which, enabled);
     zelvor_page_set_button_enabled(static_cast<int>(which), enabled);
+    repaintButton(which);
 }
 
 bool WebPlatform::buttonEnabled(Button which) const {
-    return buttonsEnabled_[static_cast<std::size_t>(which)];
+    return buttons_.enabled(which);
 }
 
 void WebPlatform::showGameOver() {
@@ -53,11 +55,15 @@ void WebPlatform::showGameOver() {
     messageOpen_ = false;
 }
 
+void WebPlatform::handOver() {
+    const Rect area = window_.takeDrawnArea();
+    if (!area.empty()) zelvor_page_painted(area.x, area.y, area.width, area.height);
+}
+
 void WebPlatform::paintGlass() {
     const bool newNextFigure = !painter_.changedPreviewArea(*game_).empty();
     painter_.FormPaint(window_, *game_);
-    const Rect area = window_.takeDrawnArea();
-    if (!area.empty()) zelvor_page_painted(area.x, area.y, area.width, area.height);
+    handOver();
     if (!newNextFigure) return;
     const DescriptionText next = NextFigureDescription(game_->NextShape(), game_->NextColor());
     zelvor_page_next_figure(next.chars.data(), next.length);
@@ -73,7 +79,25 @@ void WebPlatform::PaintWindow() {
     window_.fillRect(MakeRect({}, window_.size()), Palette::Silver);
     for (Control frame : {Control::Bevel3, Control::Bevel1, Control::Bevel2, Control::Bevel4})
         PaintBevel(window_, MainWindowLayout::geometry(frame), BevelStyle::Lowered);
+    for (int index = 0; index < ButtonCount; ++index)
+        buttons_.paint(window_, static_cast<Button>(index));
     paintGlass();
+}
+
+Rect WebPlatform::repaintButton(Button which) {
+    const Rect caption = buttons_.paint(window_, which);
+    handOver();
+    return caption;
+}
+
+void WebPlatform::PaintButton(Button which, bool down) {
+    buttons_.setDown(which, down);
+    repaintButton(which);
+}
+
+int WebPlatform::setCaptionWidth(Button which, int width) {
+    buttons_.setCaptionWidth(which, width);
+    return repaintButton(which).x - MainWindowLayout::geometry(ControlOf(which)).x;
 }
 
 }  // namespace zelvor

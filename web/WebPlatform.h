@@ -5,6 +5,7 @@
 
 #include "frontend/GlassPainter.h"
 #include "game/Platform.h"
+#include "web/ButtonFaces.h"
 #include "web/PixelCanvas.h"
 
 namespace zelvor {
@@ -34,12 +35,19 @@ public:
     void forgetShownGlass() override { painter_.forgetShownGlass(); }
     void PaintChanges() override;
 
-    // The page's own paint: every cell, and the frames around them.
+    // The page's own paint: every cell, and the frames and button faces around them.
     void PaintWindow();
+    // A speed button held down by the mouse, or let go.
+    void PaintButton(Button which, bool down);
+    // Repaints the button around its caption, which the page measured; returns the caption's
+    // left edge within the button.
+    int setCaptionWidth(Button which, int width);
 
 private:
     // Draws what changed, hands the area to the page and names a new next figure.
     void paintGlass();
+    void handOver();
+    Rect repaintButton(Button which);
 
     PixelCanvas& window_;
     GlassPainter& painter_;
@@ -48,7 +56,7 @@ private:
     bool tickEnabled_ = false;
     int tickLength_ = 0;
     std::array<CaptionText, 2> captions_{};
-    std::array<bool, ButtonCount> buttonsEnabled_{};
+    ButtonFaces buttons_;
 };
 
 }  // namespace zelvor

@@ -183,7 +183,7 @@ class Page {
     this.timer = 0;
     this.pending = null;
     this.buttons = [];
-    this.pictures = [];
+    this.captions = [];
     this.counters = [];
     this.shown = false;
   }
@@ -228,7 +228,7 @@ class Page {
     this.listen();
   }
 
-  buildButton({ at, caption, hint, letter, picture }, index, root) {
+  buildButton({ at, caption, hint, letter }, index, root) {
     const button = element("button", "speed", root);
     styleText(button, this.description.styles[this.description.roles.window]);
     button.type = "button";
@@ -238,24 +238,25 @@ class Page {
     button.disabled = true;
     button.setAttribute("aria-label", caption ? plainCaption(caption) : hint);
     if (letter) button.setAttribute("aria-keyshortcuts", `${letter} Alt+${letter}`);
-    const [, , width, height] = at;
-    for (const down of [false, true]) {
-      pixelCanvas(down ? "face down" : "face up", width, height, button).getContext("2d")
-          .putImageData(rgbaView(this.core, this.core._zelvor_button_face(index, down), width,
-              height), 0, 0);
+    // The face and the picture are the window's paint; the caption is text over them.
+    if (caption) {
+      const text = element("span", "caption", button);
+      captionContent(text, caption);
+      this.captions.push({ index, text });
     }
-    const content = element("span", "content", button);
-    if (picture !== null) {
-      const size = this.description.pictures[picture];
-      const images = [false, true].map((enabled) => pictureImage(this.core, picture, enabled,
-          size));
-      const canvas = pixelCanvas("picture", size[0], size[1], content);
-      this.pictures[index] = { canvas, images };
-      canvas.getContext("2d").putImageData(images[0], 0, 0);
-    }
-    if (caption) captionContent(element("span", "caption", content), caption);
     // The buttons never take the focus, so every key reaches the window.
     button.addEventListener("mousedown", (event) => event.preventDefault());
+    // The face under the button is the window's paint: held down while the mouse holds it.
+    let held = false;
+    const press = (down) => {
+      if (held === down) return;
+      held = down;
+      this.core._zelvor_press_button(index, down);
+    };
+    button.addEventListener("pointerdown", () => press(!button.disabled));
+    for (const release of ["pointerup", "pointerleave", "pointercancel"]) {
+      button.addEventListener(release, () => press(false));
+    }
     button.addEventListener("click", () => this.clicked(index));
     this.buttons[index] = button;
   }
@@ -321,8 +322,20 @@ class Page {
 
   setButtonEnabled(index, enabled) {
     this.buttons[index].disabled = !enabled;
-    const picture = this.pictures[index];
-    if (picture) picture.canvas.getContext("2d").putImageData(picture.images[enabled ? 1 : 0], 0, 0);
+  }
+
+  // The painted picture stands beside the caption, so the module learns its measured width;
+  // again once the window's font has come.
+  placeCaptions() {
+    for (const { index, text } of this.captions) {
+      const width = Math.ceil(text.getBoundingClientRect().width / this.scale());
+      text.style.left = `${this.core._zelvor_caption_width(index, width)}px`;
+    }
+  }
+
+  scale() {
+    const root = document.getElementById("window");
+    return root.getBoundingClientRect().width / root.offsetWidth;
   }
 
   nextFigure(text) {
@@ -363,6 +376,8 @@ async function start() {
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
   page.buildWindow(core);
   core._zelvor_start();
+  page.placeCaptions();
+  document.fonts.ready.then(() => page.placeCaptions());
   page.pixels = core._zelvor_window_pixels();
   requestAnimationFrame(() => {
     page.buildDialogs();
