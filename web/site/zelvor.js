@@ -242,7 +242,7 @@ class Page {
     if (caption) {
       const text = element("span", "caption", button);
       captionContent(text, caption);
-      this.captions.push({ index, text });
+      this.captions.push({ index, caption, text });
     }
     // The buttons never take the focus, so every key reaches the window.
     button.addEventListener("mousedown", (event) => event.preventDefault());
@@ -324,18 +324,16 @@ class Page {
     this.buttons[index].disabled = !enabled;
   }
 
-  // The painted picture stands beside the caption, so the module learns its measured width;
-  // again once the window's font has come.
+  // The painted picture stands beside the caption, so the module learns its width in the
+  // window's font; measured off the page, since a layout before the first paint would hold it up.
   placeCaptions() {
-    for (const { index, text } of this.captions) {
-      const width = Math.ceil(text.getBoundingClientRect().width / this.scale());
+    const measure = document.createElement("canvas").getContext("2d");
+    const { face, pixels, bold } = this.description.styles[this.description.roles.window];
+    measure.font = `${bold ? "bold " : ""}${pixels}px ${Faces[face]}`;
+    for (const { index, caption, text } of this.captions) {
+      const width = Math.ceil(measure.measureText(plainCaption(caption)).width);
       text.style.left = `${this.core._zelvor_caption_width(index, width)}px`;
     }
-  }
-
-  scale() {
-    const root = document.getElementById("window");
-    return root.getBoundingClientRect().width / root.offsetWidth;
   }
 
   nextFigure(text) {
