@@ -1,0 +1,171 @@
+// The button keeps the mouse while it is held, so a release anywhere ends the press and only a
+// release over the button clicks it.
+#include "win/SpeedButton.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstddef>
+#include <string_view>
+
+#include "frontend/Bevels.h"
+#include "frontend/SpeedButtons.h"
+#include "frontend/Texts.h"
+#include "win/CText.h"
+#include "win/Fonts.h"
+#include "win/GdiCanvas.h"
+#include "win/TextDrawing.h"
+
+namespace zelvor {
+namespace {
+
+constexpr const char* ClassName = "ZelvorSpeedButton";
+
+const Texts::ButtonText& TextOf(Button which) {
+    return Texts::Buttons[static_cast<std::size_t>(which)];
+}
+
+// Screen readers read a window's text: the caption, or the hint of a picture-only button.
+std::string_view AccessibleName(Button which) {
+    const Texts::ButtonText& text = TextOf(which);
+    return text.caption.empty() ? text.hint : text.caption;
+}
+
+void AddTooltip(HWND tooltips, HWND button, std::string_view hint) {
+    CText text(hint);
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(button);
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = text.data();
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace
+
+void SpeedButton::Register(HINSTANCE instance) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_HAND);
+    windowClass.lpszClassName = ClassName;
+    RegisterClassA(&windowClass);
+}
+
+SpeedButton::SpeedButton(HWND parent, Button which, HWND tooltips) : which_(which) {
+    const Rect place = MainWindowLayout::geometry(ControlOf(which));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+    window_ =
+        CreateWindowExA(0, ClassName, CText(AccessibleName(which)).c_str(), WS_CHILD | WS_VISIBLE,
+                        place.x, place.y, place.width, place.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(which))), instance, this);
+    AddTooltip(tooltips, window_, TextOf(which).hint);
+}
+
+void SpeedButton::setEnabled(bool enabled) {
+    if (enabled == this->enabled()) return;
+    EnableWindow(window_, enabled ? TRUE : FALSE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT CALLBACK SpeedButton::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* button =
+            static_cast<SpeedButton*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        button->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
+    }
+    auto* button = reinterpret_cast<SpeedButton*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (button == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return button->handle(message, wParam, lParam);
+}
+
+bool SpeedButton::pointerInside(LPARAM lParam) const {
+    RECT client;
+    GetClientRect(window_, &client);
+    const POINT pointer{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, pointer) != FALSE;
+}
+
+void SpeedButton::setDown(bool down) {
+    if (down == down_) return;
+    down_ = down;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT SpeedButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            held_ = true;
+            SetCapture(window_);
+            setDown(true);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (held_) setDown(pointerInside(lParam));
+            return 0;
+        case WM_LBUTTONUP: {
+            if (!held_) return 0;
+            const bool click = pointerInside(lParam);
+            held_ = false;
+            setDown(false);
+            ReleaseCapture();
+            if (click)
+                SendMessageA(GetParent(window_), WM_COMMAND, MAKEWPARAM(IdOf(which_), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(window_));
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            held_ = false;
+            setDown(false);
+            return 0;
+        case WM_ENABLE:
+            if (wParam == FALSE && held_) ReleaseCapture();
+            return 0;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        default:
+            return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+void SpeedButton::paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    const Size size{client.right, client.bottom};
+    GdiCanvas canvas(dc);
+    PaintButtonFace(canvas, MakeRect({}, size), down_);
+
+    const bool enabled = this->enabled();
+    const std::optional<PictureName> pictureName = PictureOfButton(which_);
+    const Picture* picture = pictureName ? &PictureOf(*pictureName) : nullptr;
+    const std::string_view caption = TextOf(which_).caption;
+    const TextLook look{FontOf(FontName::Window), Palette::Black, Ampersand::MarksAccelerator};
+    const Size captionSize = caption.empty() ? Size{} : TextSize(dc, look, caption);
+    const ButtonContent content =
+        LayOutButtonContent(size, picture ? picture->size() : Size{}, captionSize, down_);
+
+    if (picture) canvas.drawPicture(content.picture, *picture, enabled);
+    if (!caption.empty()) {
+        if (enabled) {
+            DrawTextIn(dc, content.caption, look, caption, DT_VCENTER);
+        } else {
+            // The embossed look of a disabled caption.
+            const Rect raised{content.caption.x + 1, content.caption.y + 1, content.caption.width,
+                              content.caption.height};
+            DrawTextIn(dc, raised, {look.font, Palette::White, look.ampersand}, caption,
+                       DT_VCENTER);
+            DrawTextIn(dc, content.caption, {look.font, Palette::Gray, look.ampersand}, caption,
+                       DT_VCENTER);
+        }
+    }
+    EndPaint(window_, &paint);
+}
+
+}  // namespace zelvor

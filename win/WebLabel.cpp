@@ -1,0 +1,127 @@
+// The pointer's leaving is reported once asked for, so each entry asks again.
+#include "win/WebLabel.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "frontend/Palette.h"
+#include "win/CText.h"
+#include "win/Fonts.h"
+#include "win/GdiCanvas.h"
+#include "win/TextDrawing.h"
+
+namespace zelvor {
+namespace {
+
+constexpr const char* ClassName = "ZelvorWebLabel";
+
+TextLook LookOf(bool hovered) {
+    return hovered ? TextLook{FontOf(FontName::DialogUnderlined), Palette::Blue}
+                   : TextLook{FontOf(FontName::Dialog), Palette::Black};
+}
+
+int ShowCommand(TWindowShowStyle style) {
+    switch (style) {
+        case TWindowShowStyle::swMaximize:
+            return SW_SHOWMAXIMIZED;
+        case TWindowShowStyle::swMinimize:
+            return SW_MINIMIZE;
+        case TWindowShowStyle::swNormal:
+            break;
+    }
+    return SW_SHOWNORMAL;
+}
+
+}  // namespace
+
+void WebLabel::Register(HINSTANCE instance) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ClassName;
+    RegisterClassA(&windowClass);
+}
+
+WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text) : text_(text) {
+    HDC dc = GetDC(parent);
+    const Size size = TextSize(dc, LookOf(false), text);
+    ReleaseDC(parent, dc);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+    CreateWindowExA(0, ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, topLeft.x, topLeft.y,
+                    size.width, size.height, parent, nullptr, instance, this);
+}
+
+LRESULT CALLBACK WebLabel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* label =
+            static_cast<WebLabel*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        label->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(label));
+    }
+    auto* label = reinterpret_cast<WebLabel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (label == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return label->handle(message, wParam, lParam);
+}
+
+void WebLabel::setHovered(bool hovered) {
+    if (hovered == hovered_) return;
+    hovered_ = hovered;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT WebLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (!hovered_) {
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+                TrackMouseEvent(&track);
+            }
+            setHovered(true);
+            return 0;
+        case WM_MOUSELEAVE:
+            held_ = false;
+            setHovered(false);
+            return 0;
+        case WM_LBUTTONDOWN:
+            held_ = true;
+            return 0;
+        case WM_LBUTTONUP:
+            if (held_ && GotoWebAddress) open();
+            held_ = false;
+            return 0;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        default:
+            return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+void WebLabel::paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    const Rect area{0, 0, client.right, client.bottom};
+    // Opaque: the label fills its rectangle with the dialog's colour before its text.
+    GdiCanvas(dc).fillRect(area, Palette::Peach);
+    DrawTextIn(dc, area, LookOf(hovered_), text_);
+    EndPaint(window_, &paint);
+}
+
+void WebLabel::open() const {
+    // The default action, without an owner, parameters or working directory; a failure shows
+    // nothing and leaves the dialog as it is.
+    const CText address(WebAddress);
+    SHELLEXECUTEINFOA execute{};
+    execute.cbSize = sizeof(execute);
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.lpFile = address.c_str();
+    execute.nShow = ShowCommand(WindowShowStyle);
+    ShellExecuteExA(&execute);
+}
+
+}  // namespace zelvor

@@ -1,0 +1,34 @@
+// Zelvor 2.0 on Windows: creates the main window, then the hidden help dialog, and runs the
+// message loop until the window is closed.
+#include <commctrl.h>
+#include <windows.h>
+
+#include "win/Fonts.h"
+#include "win/PictureBitmaps.h"
+#include "win/SpeedButton.h"
+#include "win/WebLabel.h"
+#include "win/Zelvor1.h"
+#include "win/Zelvor2.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    const INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&commonControls);
+    zelvor::MakeFonts();
+    zelvor::MakePictureBitmaps();
+    zelvor::TMorvo1::Register(instance);
+    zelvor::SpeedButton::Register(instance);
+    zelvor::WebLabel::Register(instance);
+
+    zelvor::TMorvo1 Morvo1(instance);
+    zelvor::TMorvo2 Morvo2(instance, Morvo1.handle());
+    Morvo1.setHelpDialog(Morvo2);
+    ShowWindow(Morvo1.handle(), showCommand);
+    UpdateWindow(Morvo1.handle());
+
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

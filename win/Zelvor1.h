@@ -1,0 +1,60 @@
+// The main window: the glass, the preview, the buttons and labels beside it, and the wiring
+// of keys, clicks, ticks and paints to the game.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "frontend/GlassPainter.h"
+#include "game/Game.h"
+#include "win/SpeedButton.h"
+#include "win/TickTimer.h"
+#include "win/WindowPlatform.h"
+
+namespace zelvor {
+
+class TMorvo2;
+
+class TMorvo1 final : public RepaintRequest {
+public:
+    static void Register(HINSTANCE instance);
+
+    // Creates the window, centred on the screen, with its controls and the game; not shown yet.
+    explicit TMorvo1(HINSTANCE instance);
+    TMorvo1(const TMorvo1&) = delete;
+    TMorvo1& operator=(const TMorvo1&) = delete;
+
+    HWND handle() const { return window_; }
+    // Help shows this dialog; it is created after the window, as the program starts.
+    void setHelpDialog(TMorvo2& dialog) { helpDialog_ = &dialog; }
+
+    // Draws the cells that changed and the preview before it returns.
+    void PaintChanges() override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void FormCreate();
+    void FormPaint();
+    void PaintControls(HDC dc);
+    // The letter's button, as a click, when it has one and it is enabled.
+    bool ClickAccelerator(WPARAM character);
+    void Click(Button which);
+    void Timer1Timer();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+
+    HWND window_ = nullptr;
+    HWND tooltips_ = nullptr;
+    GlassPainter painter_;
+    std::optional<TickTimer> Timer1;
+    std::array<std::optional<SpeedButton>, ButtonCount> buttons_;
+    std::optional<WindowPlatform> platform_;
+    std::optional<Game> game_;
+    TMorvo2* helpDialog_ = nullptr;
+};
+
+}  // namespace zelvor

@@ -1,0 +1,238 @@
+// The help dialog on the system's dialog manager, which gives Esc, Enter, Space and the
+// Cancel button's letter their stock meaning.
+#include "win/Zelvor2.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "frontend/Bevels.h"
+#include "frontend/HelpDialogLayout.h"
+#include "frontend/Pictures.h"
+#include "frontend/SpeedButtons.h"
+#include "frontend/Texts.h"
+#include "win/CText.h"
+#include "win/Fonts.h"
+#include "win/GdiCanvas.h"
+#include "win/TextDrawing.h"
+
+namespace zelvor {
+namespace {
+
+// A fixed dialog frame with a title bar and no buttons in it.
+constexpr DWORD DialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION;
+
+// A dialog with no controls; they are created from the layout once the dialog exists.
+struct EmptyDialogTemplate {
+    DLGTEMPLATE dialog{DialogStyle, 0, 0, 0, 0, 0, 0};
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+HBRUSH PeachBrush() {
+    static const HBRUSH brush = CreateSolidBrush(ToColorRef(Palette::Peach));
+    return brush;
+}
+
+void PlaceControl(HWND control, HelpControl which) {
+    const Rect place = HelpDialogLayout::geometry(which);
+    MoveWindow(control, place.x, place.y, place.width, place.height, FALSE);
+}
+
+HWND MakeTooltip(HWND dialog, HWND control, std::string_view hint) {
+    HWND tooltips =
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
+    CText text(hint);
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    return tooltips;
+}
+
+void PaintKeyTable(HDC dc) {
+    const TextLook keys{FontOf(FontName::DialogKeys), Palette::Black};
+    const TextLook actions{FontOf(FontName::Dialog), Palette::Black};
+    for (std::size_t row = 0; row < Texts::KeyTable.size(); ++row) {
+        const Texts::KeyRow& text = Texts::KeyTable[row];
+        const auto keyLabel = static_cast<HelpControl>(static_cast<int>(HelpControl::Label1) + row);
+        const auto actionLabel =
+            static_cast<HelpControl>(static_cast<int>(HelpControl::Label5) + row);
+        DrawTextIn(dc, HelpDialogLayout::geometry(keyLabel, TextSize(dc, keys, text.key)), keys,
+                   text.key);
+        DrawTextIn(dc, HelpDialogLayout::geometry(actionLabel, TextSize(dc, actions, text.action)),
+                   actions, text.action);
+    }
+}
+
+}  // namespace
+
+TMorvo2::TMorvo2(HINSTANCE instance, HWND owner) {
+    static const EmptyDialogTemplate empty;
+    CreateDialogIndirectParamA(instance, &empty.dialog, owner, Procedure,
+                               reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK TMorvo2::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* form = reinterpret_cast<TMorvo2*>(lParam);
+        form->dialog_ = dialog;
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    }
+    auto* form = reinterpret_cast<TMorvo2*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    if (form == nullptr) return FALSE;
+    return form->handle(message, wParam, lParam);
+}
+
+INT_PTR TMorvo2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            FormCreate();
+            // The focus is given at each showing.
+            return FALSE;
+        case WM_CTLCOLORDLG:
+            return reinterpret_cast<INT_PTR>(PeachBrush());
+        case WM_PAINT:
+            FormPaint();
+            return TRUE;
+        case WM_DRAWITEM:
+            PaintCancel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMMAND:
+            // Esc and Cancel send IDCANCEL; Enter on the focused owner-drawn button sends IDOK.
+            if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) modalResult_ = IDCANCEL;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void TMorvo2::FormCreate() {
+    SetWindowTextA(dialog_, CText(Texts::HelpTitle).c_str());
+    const Size client = HelpDialogLayout::ClientSize();
+    RECT frame{0, 0, client.width, client.height};
+    AdjustWindowRectEx(&frame, DialogStyle, FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(dialog_, GWL_EXSTYLE)));
+    SetWindowPos(dialog_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog_, GWLP_HINSTANCE));
+    WebLabel1.emplace(dialog_, HelpDialogLayout::geometry(HelpControl::WebLabel1).topLeft(),
+                      Texts::LinkText);
+    WebLabel1->WebAddress = Texts::WebsiteAddress;
+    BitBtn1 = CreateWindowExA(0, WC_BUTTONA, CText(Texts::CancelCaption).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
+                              dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
+    PlaceControl(BitBtn1, HelpControl::BitBtn1);
+    SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(FontName::Dialog)), FALSE);
+    tooltips_ = MakeTooltip(dialog_, BitBtn1, Texts::CancelHint);
+}
+
+void TMorvo2::FormPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog_, &paint);
+    GdiCanvas canvas(dc);
+    const TextLook text{FontOf(FontName::Dialog), Palette::Black};
+    for (int i = 0; i < HelpControlCount; ++i) {
+        const auto which = static_cast<HelpControl>(i);
+        const Rect place = HelpDialogLayout::geometry(which);
+        switch (which) {
+            case HelpControl::Bevel1:
+            case HelpControl::Bevel2:
+            case HelpControl::Bevel3:
+            case HelpControl::Bevel4:
+            case HelpControl::Bevel5:
+                PaintBevel(
+                    canvas, place,
+                    HelpDialogLayout::IsRaised(which) ? BevelStyle::Raised : BevelStyle::Lowered);
+                break;
+            case HelpControl::Label1:
+                PaintKeyTable(dc);
+                break;
+            case HelpControl::Label9:
+                DrawTextIn(dc, place, text, Texts::CopyrightLine, DT_CENTER);
+                break;
+            case HelpControl::Image1:
+                canvas.drawPicture(place.topLeft(), PictureOf(PictureName::ProgramIcon), true);
+                break;
+            case HelpControl::Label10:
+                DrawTextIn(dc,
+                           HelpDialogLayout::geometry(which, TextSize(dc, text, Texts::CreditLine)),
+                           text, Texts::CreditLine, DT_CENTER | DT_VCENTER);
+                break;
+            default:
+                // The rest of the key table is painted with its first label; the link and the
+                // button are windows of their own.
+                break;
+        }
+    }
+    EndPaint(dialog_, &paint);
+}
+
+void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool down = (item.itemState & ODS_SELECTED) != 0;
+    const bool focused = (item.itemState & ODS_FOCUS) != 0;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
+
+    const Picture& cross = PictureOf(PictureName::Close);
+    const TextLook look{FontOf(FontName::Dialog), Palette::Black, Ampersand::MarksAccelerator};
+    const Size size{face.right - face.left, face.bottom - face.top};
+    const ButtonContent content =
+        LayOutButtonContent(size, cross.size(), TextSize(dc, look, Texts::CancelCaption), down);
+    GdiCanvas(dc).drawPicture(content.picture, cross, true);
+    DrawTextIn(dc, content.caption, look, Texts::CancelCaption, DT_VCENTER);
+    if (focused) {
+        RECT focus = face;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void TMorvo2::CentreOnScreen() {
+    RECT frame;
+    GetWindowRect(dialog_, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    SetWindowPos(dialog_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TMorvo2::ShowModal() {
+    if (!shownBefore_) CentreOnScreen();
+    shownBefore_ = true;
+    HWND owner = GetWindow(dialog_, GW_OWNER);
+    EnableWindow(owner, FALSE);
+    ShowWindow(dialog_, SW_SHOW);
+    SendMessageA(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(BitBtn1), TRUE);
+
+    modalResult_ = 0;
+    MSG message;
+    while (modalResult_ == 0) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program is ending: the outer loop must see the quit message too.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (IsDialogMessageA(dialog_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    // The owner is enabled before the dialog hides, so that it, not another program, becomes
+    // the active window.
+    EnableWindow(owner, TRUE);
+    ShowWindow(dialog_, SW_HIDE);
+    return modalResult_ == 0 ? IDCANCEL : modalResult_;
+}
+
+}  // namespace zelvor
