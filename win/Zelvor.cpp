@@ -1,7 +1,8 @@
 // Zelvor 2.0 on Windows: creates the main window, then the hidden help dialog, and runs the
 // message loop until the window is closed.
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' declarations build on those of windows.h.
+#include <commctrl.h>
 
 #include "win/Fonts.h"
 #include "win/PictureBitmaps.h"
