@@ -2,39 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QThread>
 #include <array>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "tests/real_window/GameWindow.h"
-#include "tests/real_window/SeenFigure.h"
-#include "tests/real_window/WindowPicture.h"
+#include "tests/real_window/RealWindowFixture.h"
 
 namespace zelvor::testing {
 namespace {
-
-constexpr int PollMs = 10;
-// What a key did is judged a moment after the screen first changes, so that a second,
-// unwanted step would show as well.
-constexpr int SettleMs = 60;
-constexpr int ShowTimeoutMs = 3000;
-constexpr int KeyTimeoutMs = 1000;
-// Landing takes one tick and the next figure comes a tick later; a tick lasts at most 610 ms.
-constexpr int ArrivalTimeoutMs = 2500;
-constexpr int ExitTimeoutMs = 5000;
-// Long enough for a wrongly quitting program to be gone.
-constexpr int StillRunningMs = 500;
-
-constexpr int GlassCells = GlassRows * GlassCols;
-constexpr std::size_t CellsPerFigure = 4;
-constexpr int EntryCol = 5;
-constexpr int FloorRow = GlassRows - 1;
-constexpr int GravityRowsTolerated = 2;
 
 // Column 4 is never reached, so no row fills up and every dropped figure stays in view.
 constexpr std::array<int, 6> StackColumns{0, 15, 5, 10, 5, 12};
@@ -43,28 +19,6 @@ constexpr int PictureFigureRow = 3;
 constexpr int PictureTimeoutMs = 5000;
 
 const QString ExitBoxTitle = QStringLiteral("^Confirm$");
-
-struct Seen {
-    QImage image;
-    SeenCells glass;
-    SeenCells preview;
-};
-
-std::string Describe(const Seen& seen) {
-    return "window " + std::to_string(seen.image.width()) + "x" +
-           std::to_string(seen.image.height()) + ", glass seen:\n" + seen.glass.text() +
-           "preview seen:\n" + seen.preview.text();
-}
-
-::testing::AssertionResult SameFigure(const SeenFigure& seen, const SeenFigure& expected) {
-    if (seen.cells.size() == CellsPerFigure && seen.pattern() == expected.pattern() &&
-        seen.colour == expected.colour)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "saw " << seen.cells.size() << " cells shaped " << seen.pattern() << " in colour "
-           << seen.colour << ", expected " << expected.pattern() << " in colour "
-           << expected.colour;
-}
 
 // Landed cells that now show something else.
 int CellsChanged(const SeenCells& before, const SeenCells& now) {
@@ -76,60 +30,9 @@ int CellsChanged(const SeenCells& before, const SeenCells& now) {
     return changed;
 }
 
-class RealWindow : public ::testing::Test {
+class RealWindow : public RealWindowFixture {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(game_.Start(QStringLiteral(ZELVOR_PROGRAM))); }
-
-    Seen Look() const {
-        const QImage image = game_.Grab();
-        return {image, ReadGlass(image), ReadPreview(image)};
-    }
-
-    // Looks until done holds or time runs out; returns the last look.
-    Seen LookUntil(const std::function<bool(const Seen&)>& done, int timeoutMs) const {
-        QElapsedTimer clock;
-        clock.start();
-        Seen seen = Look();
-        while (!done(seen) && !clock.hasExpired(timeoutMs)) {
-            QThread::msleep(PollMs);
-            seen = Look();
-        }
-        if (!done(seen)) return seen;
-        QThread::msleep(SettleMs);
-        return Look();
-    }
-
-    // The window once it has painted itself: every glass cell empty, a figure in the preview.
-    Seen LookAtStartUp() const {
-        return LookUntil(
-            [](const Seen& seen) {
-                return seen.glass.count(EmptyCode) == GlassCells &&
-                       FigureInPreview(seen.preview).cells.size() == CellsPerFigure;
-            },
-            ShowTimeoutMs);
-    }
-
-    // The figure in play: whatever the glass shows beyond the landed cells.
-    SeenFigure Falling(const Seen& seen) const { return CellsAddedTo(landed_, seen.glass); }
-
-    Seen LookUntilFalling(const std::function<bool(const SeenFigure&)>& done, int timeoutMs) const {
-        return LookUntil([&](const Seen& seen) { return done(Falling(seen)); }, timeoutMs);
-    }
-
-    Seen LookForNextFigure() const {
-        return LookUntilFalling([](const SeenFigure& figure) { return !figure.cells.empty(); },
-                                ArrivalTimeoutMs);
-    }
-
-    void WaitForExitBoxToClose() {
-        QElapsedTimer clock;
-        clock.start();
-        while (game_.IsShown(ExitBoxTitle) && !clock.hasExpired(ShowTimeoutMs))
-            QThread::msleep(PollMs);
-    }
-
-    GameWindow game_;
-    SeenCells landed_{GlassRows, GlassCols};
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame(QStringLiteral(ZELVOR_PROGRAM))); }
 };
 
 TEST_F(RealWindow, OpensWithAnEmptyGlassAndAFigureInThePreview) {
@@ -232,8 +135,7 @@ TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
     ASSERT_FALSE(box.isEmpty()) << "no box titled \"Confirm\" showed after c";
     game_.Focus(box);
     game_.Press({QStringLiteral("Escape")});
-    WaitForExitBoxToClose();
-    EXPECT_FALSE(game_.IsShown(ExitBoxTitle)) << "the box stayed open after Escape (No)";
+    EXPECT_TRUE(WaitForWindowToClose(ExitBoxTitle)) << "the box stayed open after Escape (No)";
     EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
         << "the program ended though the answer was No, exit code " << game_.process().exitCode();
 
@@ -251,11 +153,3 @@ TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
 
 }  // namespace
 }  // namespace zelvor::testing
-
-int main(int argc, char** argv) {
-    // Grabbing another program's window takes the X11 platform.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

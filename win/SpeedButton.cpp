@@ -14,6 +14,7 @@
 #include "win/CText.h"
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
+#include "win/MainBevels.h"
 #include "win/TextDrawing.h"
 
 namespace zelvor {
@@ -165,6 +166,7 @@ void SpeedButton::paint() {
                        DT_VCENTER);
         }
     }
+    PaintLaterBevels(dc, ControlOf(which_));
     EndPaint(window_, &paint);
 }
 

@@ -7,11 +7,11 @@
 #include <cstddef>
 
 #include "frontend/Accelerators.h"
-#include "frontend/Bevels.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
 #include "win/GdiCanvas.h"
+#include "win/MainBevels.h"
 #include "win/MainLabels.h"
 #include "win/Zelvor2.h"
 
@@ -140,32 +140,17 @@ void TMorvo1::FormCreate() {
 }
 
 void TMorvo1::PaintControls(HDC dc) {
-    GdiCanvas canvas(dc);
     for (int i = 0; i < ControlCount; ++i) {
         const auto control = static_cast<Control>(i);
-        switch (control) {
-            case Control::Label3:
-                PaintLabel(dc, control, platform_->caption(Counter::Level).view());
-                break;
-            case Control::Label4:
-                PaintLabel(dc, control, platform_->caption(Counter::Score).view());
-                break;
-            case Control::Label1:
-            case Control::Label2:
-            case Control::Label5:
-            case Control::Label6:
-                PaintLabel(dc, control, FixedLabelText(control));
-                break;
-            case Control::Bevel1:
-            case Control::Bevel2:
-            case Control::Bevel3:
-            case Control::Bevel4:
-                PaintBevel(canvas, MainWindowLayout::geometry(control), BevelStyle::Lowered);
-                break;
-            default:
-                // The speed buttons are windows of their own.
-                break;
-        }
+        if (IsBevel(control))
+            PaintMainBevel(dc, control);
+        else if (control == CounterLabel(Counter::Level))
+            PaintLabel(dc, control, platform_->caption(Counter::Level).view());
+        else if (control == CounterLabel(Counter::Score))
+            PaintLabel(dc, control, platform_->caption(Counter::Score).view());
+        else if (MainWindowLayout::SizesToText(control))
+            PaintLabel(dc, control, FixedLabelText(control));
+        // The speed buttons are windows of their own.
     }
 }
 

@@ -1,0 +1,262 @@
+// Plays the Windows build of the game under Wine in a real X window, with real key presses,
+// and checks what the screen shows and how the message boxes answer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRect>
+#include <QThread>
+#include <string>
+#include <vector>
+
+#include "tests/real_window/RealWindowFixture.h"
+
+namespace zelvor::testing {
+namespace {
+
+const QString ExitBoxTitle = QStringLiteral("^Confirm$");
+const QString GameOverBoxTitle = QStringLiteral("^Information$");
+const QString HelpTitle = QStringLiteral("^Help$");
+
+// The glass frame and the preview frame: lowered, grey above and left, white below and right.
+constexpr QRect GlassFrame{1, 2, 274, 330};
+constexpr QRect PreviewFrame{293, 136, 44, 31};
+// The cells of the glass, inside its frame with three pixels of silver all round.
+constexpr QRect GlassCellsArea{5, 6, 266, 322};
+// Several ticks at level 1, whose tick is at most 610 ms.
+constexpr int StillMs = 1500;
+// A glass filled in the entry columns, two rows a figure and a few ticks each.
+constexpr int GameOverTimeoutMs = 90000;
+constexpr int DropIntervalMs = 150;
+// Where a box is moved to, clear of the main window in the screen's middle.
+constexpr int OutOfTheWay = 0;
+
+// Every pixel of the area that does not have the colour, as "x,y" pairs, at most a few.
+std::string PixelsNotOf(const QImage& image, const QRect& area, QRgb colour) {
+    std::string wrong;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != colour && ++count <= 5)
+                wrong += " " + std::to_string(x) + "," + std::to_string(y);
+    return wrong;
+}
+
+// The four sides of a lowered one-pixel frame, each of its own colour.
+void ExpectLoweredFrame(const QImage& image, const QRect& frame) {
+    const QRect top(frame.left(), frame.top(), frame.width() - 1, 1);
+    const QRect left(frame.left(), frame.top(), 1, frame.height() - 1);
+    const QRect right(frame.right(), frame.top(), 1, frame.height());
+    const QRect bottom(frame.left(), frame.bottom(), frame.width(), 1);
+    EXPECT_EQ(PixelsNotOf(image, top, Gray), "") << "top edge";
+    EXPECT_EQ(PixelsNotOf(image, left, Gray), "") << "left edge";
+    EXPECT_EQ(PixelsNotOf(image, right, White), "") << "right edge";
+    EXPECT_EQ(PixelsNotOf(image, bottom, White), "") << "bottom edge";
+}
+
+// The figure turned a quarter turn counter-clockwise on the screen, as its rows read.
+std::string TurnedPattern(const std::string& pattern) {
+    std::vector<std::string> rows;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = pattern.find('/', start);
+        rows.push_back(pattern.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const std::size_t width = rows.front().size();
+    std::string turned;
+    for (std::size_t row = 0; row < width; ++row) {
+        if (row > 0) turned += '/';
+        for (const std::string& oldRow : rows)
+            turned += oldRow[width - 1 - row];
+    }
+    return turned;
+}
+
+class WineWindow : public RealWindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(
+            StartGame(QStringLiteral(ZELVOR_WINE), {QStringLiteral(ZELVOR_WINDOWS_PROGRAM)}));
+    }
+
+    // Starts the game and waits for its first figure, as the preview showed it.
+    Seen StartAndWaitForFirstFigure() {
+        const Seen startUp = LookAtStartUp();
+        EXPECT_EQ(startUp.glass.count(EmptyCode), GlassCells) << Describe(startUp);
+        const SeenFigure previewed = FigureInPreview(startUp.preview);
+        game_.Press({QStringLiteral("s")});
+        const Seen arrived = LookForNextFigure();
+        EXPECT_TRUE(SameFigure(Falling(arrived), previewed)) << Describe(arrived);
+        return arrived;
+    }
+
+    // The box or dialog with the title, moved clear of the main window and given the keyboard.
+    QString TakeWindow(const QString& titlePattern) {
+        const QString window = game_.WaitForWindow(titlePattern, ShowTimeoutMs);
+        if (window.isEmpty()) return window;
+        game_.Move(window, OutOfTheWay, OutOfTheWay);
+        game_.Focus(window);
+        return window;
+    }
+};
+
+TEST_F(WineWindow, OpensAtItsSizeWithAnEmptyNavyGlassSilverMarginsAndBevels) {
+    const Seen seen = LookAtStartUp();
+    ASSERT_EQ(seen.image.size(), ClientSize) << Describe(seen);
+    EXPECT_EQ(seen.glass.count(EmptyCode), GlassCells) << Describe(seen);
+    EXPECT_EQ(PixelsNotOf(seen.image, GlassCellsArea, Navy), "");
+
+    const QImage image = seen.image.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = GlassFrame.adjusted(1, 1, -1, -1);
+    EXPECT_EQ(PixelsNotOf(image, {inside.left(), inside.top(), 3, inside.height()}, Silver), "")
+        << "left margin";
+    EXPECT_EQ(PixelsNotOf(image, {inside.right() - 2, inside.top(), 3, inside.height()}, Silver),
+              "")
+        << "right margin";
+    EXPECT_EQ(PixelsNotOf(image, {inside.left(), inside.top(), inside.width(), 3}, Silver), "")
+        << "top margin";
+    EXPECT_EQ(PixelsNotOf(image, {inside.left(), inside.bottom() - 2, inside.width(), 3}, Silver),
+              "")
+        << "bottom margin";
+    {
+        SCOPED_TRACE("glass frame");
+        ExpectLoweredFrame(image, GlassFrame);
+    }
+    {
+        SCOPED_TRACE("preview frame");
+        ExpectLoweredFrame(image, PreviewFrame);
+    }
+
+    const SeenFigure next = FigureInPreview(seen.preview);
+    EXPECT_EQ(next.cells.size(), CellsPerFigure) << Describe(seen);
+    EXPECT_NE(next.colour, Unreadable) << Describe(seen);
+    EXPECT_EQ(seen.preview.count(Unreadable), 0) << Describe(seen);
+}
+
+TEST_F(WineWindow, FirstFigureComesAsPreviewedMovesTurnsAndDropsToTheFloor) {
+    const Seen arrived = StartAndWaitForFirstFigure();
+    const SeenFigure entering = Falling(arrived);
+    ASSERT_EQ(entering.cells.size(), CellsPerFigure) << Describe(arrived);
+    EXPECT_EQ(entering.bounds().top(), 0) << Describe(arrived);
+    EXPECT_EQ(entering.bounds().left(), EntryCol) << Describe(arrived);
+
+    game_.Press({QStringLiteral("Left")});
+    const Seen moved = LookUntilFalling(
+        [](const SeenFigure& figure) { return figure.bounds().left() == EntryCol - 1; },
+        KeyTimeoutMs);
+    ASSERT_EQ(Falling(moved).bounds().left(), EntryCol - 1) << Describe(moved);
+    ASSERT_TRUE(SameFigure(Falling(moved), entering)) << Describe(moved);
+
+    // A square turns into itself; every other figure shows its next orientation.
+    const std::string turned = TurnedPattern(entering.pattern());
+    game_.Press({QStringLiteral("Up")});
+    const Seen turn = LookUntilFalling(
+        [&](const SeenFigure& figure) { return figure.pattern() == turned; }, KeyTimeoutMs);
+    EXPECT_EQ(Falling(turn).pattern(), turned) << Describe(turn);
+    EXPECT_EQ(Falling(turn).colour, entering.colour) << Describe(turn);
+    EXPECT_EQ(Falling(turn).bounds().left(), EntryCol - 1) << Describe(turn);
+
+    game_.Press({QStringLiteral("space")});
+    const Seen dropped = LookUntilFalling(
+        [](const SeenFigure& figure) { return figure.bounds().bottom() == FloorRow; },
+        KeyTimeoutMs);
+    const SeenFigure down = Falling(dropped);
+    EXPECT_EQ(down.bounds().bottom(), FloorRow) << Describe(dropped);
+    EXPECT_EQ(down.pattern(), turned) << Describe(dropped);
+    EXPECT_EQ(down.bounds().left(), EntryCol - 1) << Describe(dropped);
+
+    // The README's picture of the Windows game: the landed figure and the next one coming in.
+    landed_ = dropped.glass;
+    const Seen picture = LookForNextFigure();
+    EXPECT_EQ(picture.glass.count(Unreadable), 0) << Describe(picture);
+    const QString path = QStringLiteral(ZELVOR_SCREENSHOT);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
+    EXPECT_TRUE(picture.image.save(path, "PNG")) << "could not write " << path.toStdString();
+}
+
+TEST_F(WineWindow, PauseStopsTheFallAndPauseAgainResumesIt) {
+    StartAndWaitForFirstFigure();
+    game_.Press({QStringLiteral("p")});
+    QThread::msleep(SettleMs);
+    const Seen paused = Look();
+    QThread::msleep(StillMs);
+    const Seen later = Look();
+    EXPECT_EQ(Falling(later).bounds(), Falling(paused).bounds()) << Describe(later);
+
+    game_.Press({QStringLiteral("p")});
+    const int pausedTop = Falling(paused).bounds().top();
+    const Seen resumed = LookUntilFalling(
+        [&](const SeenFigure& figure) { return figure.bounds().top() > pausedTop; },
+        ArrivalTimeoutMs);
+    EXPECT_GT(Falling(resumed).bounds().top(), pausedTop) << Describe(resumed);
+}
+
+TEST_F(WineWindow, HelpStopsTheFallAndEscClosesIt) {
+    StartAndWaitForFirstFigure();
+    game_.Press({QStringLiteral("h")});
+    const QString help = TakeWindow(HelpTitle);
+    ASSERT_FALSE(help.isEmpty()) << "no dialog titled \"Help\" showed after h";
+    const Seen opened = Look();
+    QThread::msleep(StillMs);
+    const Seen later = Look();
+    EXPECT_EQ(Falling(later).bounds(), Falling(opened).bounds()) << Describe(later);
+
+    game_.Press({QStringLiteral("Escape")});
+    EXPECT_TRUE(WaitForWindowToClose(HelpTitle)) << "the help dialog stayed open after Esc";
+    const int stoppedTop = Falling(later).bounds().top();
+    const Seen resumed = LookUntilFalling(
+        [&](const SeenFigure& figure) { return figure.bounds().top() > stoppedTop; },
+        ArrivalTimeoutMs);
+    EXPECT_GT(Falling(resumed).bounds().top(), stoppedTop) << Describe(resumed);
+}
+
+TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
+    StartAndWaitForFirstFigure();
+    // Every figure dropped where it enters, until the glass is full at the top. Down drops as
+    // Space does, but would not press the box's button if the box came up between two presses.
+    QString box;
+    QElapsedTimer clock;
+    clock.start();
+    while (box.isEmpty() && !clock.hasExpired(GameOverTimeoutMs)) {
+        game_.Press({QStringLiteral("Down")});
+        QThread::msleep(DropIntervalMs);
+        if (game_.IsShown(GameOverBoxTitle)) box = TakeWindow(GameOverBoxTitle);
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Information\" showed";
+
+    const Seen full = Look();
+    EXPECT_LT(full.glass.count(EmptyCode), GlassCells) << Describe(full);
+    game_.Press({QStringLiteral("Return")});
+    EXPECT_TRUE(WaitForWindowToClose(GameOverBoxTitle)) << "the box stayed open after Return";
+    const Seen after = LookUntil(
+        [](const Seen& seen) { return seen.glass.count(EmptyCode) == GlassCells; }, ShowTimeoutMs);
+    EXPECT_EQ(after.glass.count(EmptyCode), GlassCells) << Describe(after);
+    EXPECT_EQ(FigureInPreview(after.preview).cells.size(), CellsPerFigure) << Describe(after);
+}
+
+TEST_F(WineWindow, CloseEndsTheProgramWithStatusZeroOnlyWhenAnsweredYes) {
+    ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
+
+    game_.Press({QStringLiteral("c")});
+    ASSERT_FALSE(TakeWindow(ExitBoxTitle).isEmpty()) << "no box titled \"Confirm\" showed after c";
+    game_.Press({QStringLiteral("n")});
+    EXPECT_TRUE(WaitForWindowToClose(ExitBoxTitle)) << "the box stayed open after n (No)";
+    EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
+        << "the program ended though the answer was No, exit code " << game_.process().exitCode();
+
+    game_.FocusMain();
+    game_.Press({QStringLiteral("c")});
+    ASSERT_FALSE(TakeWindow(ExitBoxTitle).isEmpty())
+        << "no box titled \"Confirm\" showed after the second c";
+    game_.Press({QStringLiteral("Return")});
+    ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
+        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
+    EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
+    EXPECT_EQ(game_.process().exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace zelvor::testing
