@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "frontend/Bevels.h"
+#include "frontend/SpeedButtonFace.h"
 #include "frontend/SpeedButtons.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
@@ -139,33 +139,17 @@ void SpeedButton::paint() {
     HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    const Size size{client.right, client.bottom};
-    GdiCanvas canvas(dc);
-    PaintButtonFace(canvas, MakeRect({}, size), down_);
-
-    const bool enabled = this->enabled();
-    const std::optional<PictureName> pictureName = PictureOfButton(which_);
-    const Picture* picture = pictureName ? &PictureOf(*pictureName) : nullptr;
+    const std::optional<PictureName> picture = PictureOfButton(which_);
     const std::string_view caption = TextOf(which_).caption;
     const TextLook look{FontOf(FontName::Window), Palette::Black, Ampersand::MarksAccelerator};
-    const Size captionSize = caption.empty() ? Size{} : TextSize(dc, look, caption);
-    const ButtonContent content =
-        LayOutButtonContent(size, picture ? picture->size() : Size{}, captionSize, down_);
-
-    if (picture) canvas.drawPicture(content.picture, *picture, enabled);
-    if (!caption.empty()) {
-        if (enabled) {
-            DrawTextIn(dc, content.caption, look, caption, DT_VCENTER);
-        } else {
-            // The embossed look of a disabled caption.
-            const Rect raised{content.caption.x + 1, content.caption.y + 1, content.caption.width,
-                              content.caption.height};
-            DrawTextIn(dc, raised, {look.font, Palette::White, look.ampersand}, caption,
-                       DT_VCENTER);
-            DrawTextIn(dc, content.caption, {look.font, Palette::Gray, look.ampersand}, caption,
-                       DT_VCENTER);
-        }
-    }
+    ButtonLook state;
+    state.picture = picture ? &PictureOf(*picture) : nullptr;
+    state.captionWidth = caption.empty() ? 0 : TextSize(dc, look, caption).width;
+    state.enabled = enabled();
+    state.down = down_;
+    GdiCanvas canvas(dc);
+    const Rect captionBox = PaintSpeedButton(canvas, {0, 0, client.right, client.bottom}, state);
+    if (!caption.empty()) DrawCaption(dc, captionBox, look, caption, state.enabled);
     PaintLaterBevels(dc, ControlOf(which_));
     EndPaint(window_, &paint);
 }

@@ -32,4 +32,14 @@ void DrawTextIn(HDC dc, Rect box, const TextLook& look, std::string_view text, U
     SelectObject(dc, before);
 }
 
+void DrawCaption(HDC dc, Rect box, const TextLook& look, std::string_view caption, bool enabled) {
+    if (enabled) {
+        DrawTextIn(dc, box, look, caption, DT_VCENTER);
+        return;
+    }
+    const Rect raised{box.x + 1, box.y + 1, box.width, box.height};
+    DrawTextIn(dc, raised, {look.font, Palette::White, look.ampersand}, caption, DT_VCENTER);
+    DrawTextIn(dc, box, {look.font, Palette::Gray, look.ampersand}, caption, DT_VCENTER);
+}
+
 }  // namespace zelvor

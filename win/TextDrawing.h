@@ -26,4 +26,7 @@ Size TextSize(HDC dc, const TextLook& look, std::string_view text);
 // DT_VCENTER) to the top-left default.
 void DrawTextIn(HDC dc, Rect box, const TextLook& look, std::string_view text, UINT format = 0);
 
+// A button's caption, left-aligned and centred vertically in its box; a disabled one embossed.
+void DrawCaption(HDC dc, Rect box, const TextLook& look, std::string_view caption, bool enabled);
+
 }  // namespace zelvor

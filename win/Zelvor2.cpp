@@ -10,7 +10,7 @@
 #include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/Pictures.h"
-#include "frontend/SpeedButtons.h"
+#include "frontend/SpeedButtonFace.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
 #include "win/Fonts.h"
@@ -20,6 +20,8 @@
 namespace zelvor {
 namespace {
 
+// The dotted focus frame inside the Cancel button's edges.
+constexpr int FocusInset = 3;
 // A fixed dialog frame with a title bar and no buttons in it.
 constexpr DWORD DialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION;
 
@@ -178,21 +180,19 @@ void TMorvo2::FormPaint() {
 
 void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
-    RECT face = item.rcItem;
-    const bool down = (item.itemState & ODS_SELECTED) != 0;
-    const bool focused = (item.itemState & ODS_FOCUS) != 0;
-    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
-
-    const Picture& cross = PictureOf(PictureName::Close);
+    const RECT& face = item.rcItem;
     const TextLook look{FontOf(FontName::Dialog), Palette::Black, Ampersand::MarksAccelerator};
-    const Size size{face.right - face.left, face.bottom - face.top};
-    const ButtonContent content =
-        LayOutButtonContent(size, cross.size(), TextSize(dc, look, Texts::CancelCaption), down);
-    GdiCanvas(dc).drawPicture(content.picture, cross, true);
-    DrawTextIn(dc, content.caption, look, Texts::CancelCaption, DT_VCENTER);
-    if (focused) {
+    ButtonLook state;
+    state.picture = &PictureOf(PictureName::Close);
+    state.captionWidth = TextSize(dc, look, Texts::CancelCaption).width;
+    state.down = (item.itemState & ODS_SELECTED) != 0;
+    GdiCanvas canvas(dc);
+    const Rect captionBox = PaintSpeedButton(
+        canvas, {face.left, face.top, face.right - face.left, face.bottom - face.top}, state);
+    DrawCaption(dc, captionBox, look, Texts::CancelCaption, true);
+    if ((item.itemState & ODS_FOCUS) != 0) {
         RECT focus = face;
-        InflateRect(&focus, -4, -4);
+        InflateRect(&focus, -FocusInset, -FocusInset);
         DrawFocusRect(dc, &focus);
     }
 }
