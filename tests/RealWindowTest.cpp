@@ -18,8 +18,6 @@ constexpr std::array<int, 6> StackColumns{0, 15, 5, 10, 5, 12};
 constexpr int PictureFigureRow = 3;
 constexpr int PictureTimeoutMs = 5000;
 
-const QString ExitBoxTitle = QStringLiteral("^Confirm$");
-
 // Landed cells that now show something else.
 int CellsChanged(const SeenCells& before, const SeenCells& now) {
     int changed = 0;
@@ -129,26 +127,7 @@ TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
 
 TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
     ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
-
-    game_.Press({QStringLiteral("c")});
-    QString box = game_.WaitForWindow(ExitBoxTitle, ShowTimeoutMs);
-    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Confirm\" showed after c";
-    game_.Focus(box);
-    game_.Press({QStringLiteral("Escape")});
-    EXPECT_TRUE(WaitForWindowToClose(ExitBoxTitle)) << "the box stayed open after Escape (No)";
-    EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
-        << "the program ended though the answer was No, exit code " << game_.process().exitCode();
-
-    game_.FocusMain();
-    game_.Press({QStringLiteral("c")});
-    box = game_.WaitForWindow(ExitBoxTitle, ShowTimeoutMs);
-    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Confirm\" showed after the second c";
-    game_.Focus(box);
-    game_.Press({QStringLiteral("Return")});
-    ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
-        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
-    EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
-    EXPECT_EQ(game_.process().exitCode(), 0);
+    CloseAnsweringNoThenYes(QStringLiteral("Escape"), false);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 namespace zelvor::testing {
 namespace {
 
-const QString ExitBoxTitle = QStringLiteral("^Confirm$");
 const QString GameOverBoxTitle = QStringLiteral("^Information$");
 const QString HelpTitle = QStringLiteral("^Help$");
 
@@ -30,8 +29,6 @@ constexpr int StillMs = 1500;
 // A glass filled in the entry columns, two rows a figure and a few ticks each.
 constexpr int GameOverTimeoutMs = 90000;
 constexpr int DropIntervalMs = 150;
-// Where a box is moved to, clear of the main window in the screen's middle.
-constexpr int OutOfTheWay = 0;
 
 // Every pixel of the area that does not have the colour, as "x,y" pairs, at most a few.
 std::string PixelsNotOf(const QImage& image, const QRect& area, QRgb colour) {
@@ -91,15 +88,6 @@ protected:
         const Seen arrived = LookForNextFigure();
         EXPECT_TRUE(SameFigure(Falling(arrived), previewed)) << Describe(arrived);
         return arrived;
-    }
-
-    // The box or dialog with the title, moved clear of the main window and given the keyboard.
-    QString TakeWindow(const QString& titlePattern) {
-        const QString window = game_.WaitForWindow(titlePattern, ShowTimeoutMs);
-        if (window.isEmpty()) return window;
-        game_.Move(window, OutOfTheWay, OutOfTheWay);
-        game_.Focus(window);
-        return window;
     }
 };
 
@@ -197,7 +185,7 @@ TEST_F(WineWindow, PauseStopsTheFallAndPauseAgainResumesIt) {
 TEST_F(WineWindow, HelpStopsTheFallAndEscClosesIt) {
     StartAndWaitForFirstFigure();
     game_.Press({QStringLiteral("h")});
-    const QString help = TakeWindow(HelpTitle);
+    const QString help = TakeWindow(HelpTitle, true);
     ASSERT_FALSE(help.isEmpty()) << "no dialog titled \"Help\" showed after h";
     const Seen opened = Look();
     QThread::msleep(StillMs);
@@ -223,7 +211,7 @@ TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
     while (box.isEmpty() && !clock.hasExpired(GameOverTimeoutMs)) {
         game_.Press({QStringLiteral("Down")});
         QThread::msleep(DropIntervalMs);
-        if (game_.IsShown(GameOverBoxTitle)) box = TakeWindow(GameOverBoxTitle);
+        if (game_.IsShown(GameOverBoxTitle)) box = TakeWindow(GameOverBoxTitle, true);
     }
     ASSERT_FALSE(box.isEmpty()) << "no box titled \"Information\" showed";
 
@@ -239,23 +227,8 @@ TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
 
 TEST_F(WineWindow, CloseEndsTheProgramWithStatusZeroOnlyWhenAnsweredYes) {
     ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
-
-    game_.Press({QStringLiteral("c")});
-    ASSERT_FALSE(TakeWindow(ExitBoxTitle).isEmpty()) << "no box titled \"Confirm\" showed after c";
-    game_.Press({QStringLiteral("n")});
-    EXPECT_TRUE(WaitForWindowToClose(ExitBoxTitle)) << "the box stayed open after n (No)";
-    EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
-        << "the program ended though the answer was No, exit code " << game_.process().exitCode();
-
-    game_.FocusMain();
-    game_.Press({QStringLiteral("c")});
-    ASSERT_FALSE(TakeWindow(ExitBoxTitle).isEmpty())
-        << "no box titled \"Confirm\" showed after the second c";
-    game_.Press({QStringLiteral("Return")});
-    ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
-        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
-    EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
-    EXPECT_EQ(game_.process().exitCode(), 0);
+    // A Yes/No box has no Cancel, so Esc leaves it open; N is No's letter.
+    CloseAnsweringNoThenYes(QStringLiteral("n"), true);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // release over the button clicks it.
 #include "win/SpeedButton.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstddef>
@@ -16,6 +15,7 @@
 #include "win/GdiCanvas.h"
 #include "win/MainBevels.h"
 #include "win/TextDrawing.h"
+#include "win/Tooltips.h"
 
 namespace zelvor {
 namespace {
@@ -32,35 +32,15 @@ std::string_view AccessibleName(Button which) {
     return text.caption.empty() ? text.hint : text.caption;
 }
 
-void AddTooltip(HWND tooltips, HWND button, std::string_view hint) {
-    CText text(hint);
-    TOOLINFOA tool{};
-    tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(button);
-    tool.uId = reinterpret_cast<UINT_PTR>(button);
-    tool.lpszText = text.data();
-    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 }  // namespace
 
-void SpeedButton::Register(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_HAND);
-    windowClass.lpszClassName = ClassName;
-    RegisterClassA(&windowClass);
+void SpeedButton::RegisterWindowClass(HINSTANCE instance) {
+    Register(instance, {ClassName, LoadCursor(nullptr, IDC_HAND)});
 }
 
 SpeedButton::SpeedButton(HWND parent, Button which, HWND tooltips) : which_(which) {
-    const Rect place = MainWindowLayout::geometry(ControlOf(which));
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-    window_ =
-        CreateWindowExA(0, ClassName, CText(AccessibleName(which)).c_str(), WS_CHILD | WS_VISIBLE,
-                        place.x, place.y, place.width, place.height, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(which))), instance, this);
+    create(ClassName, CText(AccessibleName(which)).c_str(), WS_CHILD | WS_VISIBLE,
+           MainWindowLayout::geometry(ControlOf(which)), parent, IdOf(which));
     AddTooltip(tooltips, window_, TextOf(which).hint);
 }
 
@@ -68,18 +48,6 @@ void SpeedButton::setEnabled(bool enabled) {
     if (enabled == this->enabled()) return;
     EnableWindow(window_, enabled ? TRUE : FALSE);
     InvalidateRect(window_, nullptr, FALSE);
-}
-
-LRESULT CALLBACK SpeedButton::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* button =
-            static_cast<SpeedButton*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        button->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
-    }
-    auto* button = reinterpret_cast<SpeedButton*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (button == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return button->handle(message, wParam, lParam);
 }
 
 bool SpeedButton::pointerInside(LPARAM lParam) const {
@@ -95,7 +63,7 @@ void SpeedButton::setDown(bool down) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-LRESULT SpeedButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SpeedButton::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -130,7 +98,7 @@ LRESULT SpeedButton::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;
         default:
-            return DefWindowProcA(window_, message, wParam, lParam);
+            return byDefault(message, wParam, lParam);
     }
 }
 

@@ -6,20 +6,17 @@
 #include <windows.h>
 
 #include "game/Platform.h"
+#include "win/WindowObject.h"
 
 namespace zelvor {
 
-class SpeedButton {
+class SpeedButton final : public WindowObject {
 public:
-    static void Register(HINSTANCE instance);
+    static void RegisterWindowClass(HINSTANCE instance);
 
     // Created at its place in the main window, enabled or not as the window starts; its hint
     // goes to the tooltip control given.
     SpeedButton(HWND parent, Button which, HWND tooltips);
-    SpeedButton(const SpeedButton&) = delete;
-    SpeedButton& operator=(const SpeedButton&) = delete;
-
-    HWND handle() const { return window_; }
     bool enabled() const { return IsWindowEnabled(window_) != FALSE; }
     void setEnabled(bool enabled);
 
@@ -27,14 +24,12 @@ public:
     static int IdOf(Button which) { return FirstId + static_cast<int>(which); }
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void paint();
     void setDown(bool down);
     bool pointerInside(LPARAM lParam) const;
 
     Button which_;
-    HWND window_ = nullptr;
     // The mouse went down on the button and has not been released.
     bool held_ = false;
     // Drawn pushed in: held, with the pointer over the button.

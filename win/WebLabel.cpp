@@ -34,34 +34,15 @@ int ShowCommand(TWindowShowStyle style) {
 
 }  // namespace
 
-void WebLabel::Register(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
-    RegisterClassA(&windowClass);
+void WebLabel::RegisterWindowClass(HINSTANCE instance) {
+    Register(instance, {ClassName, LoadCursor(nullptr, IDC_ARROW)});
 }
 
 WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text) : text_(text) {
     HDC dc = GetDC(parent);
     const Size size = TextSize(dc, LookOf(false), text);
     ReleaseDC(parent, dc);
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-    CreateWindowExA(0, ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, topLeft.x, topLeft.y,
-                    size.width, size.height, parent, nullptr, instance, this);
-}
-
-LRESULT CALLBACK WebLabel::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* label =
-            static_cast<WebLabel*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        label->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(label));
-    }
-    auto* label = reinterpret_cast<WebLabel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (label == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return label->handle(message, wParam, lParam);
+    create(ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, MakeRect(topLeft, size), parent);
 }
 
 void WebLabel::setHovered(bool hovered) {
@@ -70,7 +51,7 @@ void WebLabel::setHovered(bool hovered) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-LRESULT WebLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WebLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEMOVE:
             if (!hovered_) {
@@ -96,7 +77,7 @@ LRESULT WebLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;
         default:
-            return DefWindowProcA(window_, message, wParam, lParam);
+            return byDefault(message, wParam, lParam);
     }
 }
 

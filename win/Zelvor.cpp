@@ -16,11 +16,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     InitCommonControlsEx(&commonControls);
     zelvor::MakeFonts();
     zelvor::MakePictureBitmaps();
-    zelvor::TMorvo1::Register(instance);
-    zelvor::SpeedButton::Register(instance);
-    zelvor::WebLabel::Register(instance);
+    zelvor::TMorvo1::RegisterWindowClass(instance);
+    zelvor::SpeedButton::RegisterWindowClass(instance);
+    zelvor::WebLabel::RegisterWindowClass(instance);
 
-    zelvor::TMorvo1 Morvo1(instance);
+    zelvor::TMorvo1 Morvo1;
     zelvor::TMorvo2 Morvo2(instance, Morvo1.handle());
     Morvo1.setHelpDialog(Morvo2);
     ShowWindow(Morvo1.handle(), showCommand);

@@ -1,9 +1,6 @@
 // The main window's creation, its message handling and its painting.
 #include "win/Zelvor1.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
 #include <cstddef>
 
 #include "frontend/Accelerators.h"
@@ -13,6 +10,8 @@
 #include "win/GdiCanvas.h"
 #include "win/MainBevels.h"
 #include "win/MainLabels.h"
+#include "win/Placement.h"
+#include "win/Tooltips.h"
 #include "win/Zelvor2.h"
 
 namespace zelvor {
@@ -30,56 +29,20 @@ HBRUSH SilverBrush() {
     return brush;
 }
 
-// The window's outer rectangle for the client area, centred on the screen and kept on it.
-RECT CentredFrame(Size client) {
-    RECT frame{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&frame, WindowStyle, FALSE, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    return {left, top, left + width, top + height};
-}
-
-HWND MakeTooltips(HWND owner) {
-    return CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
-}
-
 }  // namespace
 
-void TMorvo1::Register(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, IconResource);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_HAND);
-    windowClass.hbrBackground = SilverBrush();
-    windowClass.lpszClassName = ClassName;
-    RegisterClassA(&windowClass);
+void TMorvo1::RegisterWindowClass(HINSTANCE instance) {
+    Register(instance, {ClassName, LoadCursor(nullptr, IDC_HAND), SilverBrush(),
+                        LoadIconA(instance, IconResource)});
 }
 
-TMorvo1::TMorvo1(HINSTANCE instance) {
-    const RECT frame = CentredFrame(MainWindowLayout::ClientSize());
-    CreateWindowExA(0, ClassName, CText(Texts::WindowTitle).c_str(), WindowStyle, frame.left,
-                    frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                    instance, this);
+TMorvo1::TMorvo1() {
+    const Size framed = FramedSize(MainWindowLayout::ClientSize(), WindowStyle);
+    create(ClassName, CText(Texts::WindowTitle).c_str(), WindowStyle,
+           MakeRect(CentredOnScreen(framed), framed), nullptr);
 }
 
-LRESULT CALLBACK TMorvo1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form =
-            static_cast<TMorvo1*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TMorvo1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return form->handle(message, wParam, lParam);
-}
-
-LRESULT TMorvo1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TMorvo1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             FormCreate();
@@ -117,7 +80,7 @@ LRESULT TMorvo1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return byDefault(message, wParam, lParam);
 }
 
 void TMorvo1::FormCreate() {

@@ -12,22 +12,20 @@
 #include "game/Game.h"
 #include "win/SpeedButton.h"
 #include "win/TickTimer.h"
+#include "win/WindowObject.h"
 #include "win/WindowPlatform.h"
 
 namespace zelvor {
 
 class TMorvo2;
 
-class TMorvo1 final : public RepaintRequest {
+class TMorvo1 final : public WindowObject, public RepaintRequest {
 public:
-    static void Register(HINSTANCE instance);
+    static void RegisterWindowClass(HINSTANCE instance);
 
     // Creates the window, centred on the screen, with its controls and the game; not shown yet.
-    explicit TMorvo1(HINSTANCE instance);
-    TMorvo1(const TMorvo1&) = delete;
-    TMorvo1& operator=(const TMorvo1&) = delete;
+    TMorvo1();
 
-    HWND handle() const { return window_; }
     // Help shows this dialog; it is created after the window, as the program starts.
     void setHelpDialog(TMorvo2& dialog) { helpDialog_ = &dialog; }
 
@@ -35,8 +33,7 @@ public:
     void PaintChanges() override;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void FormCreate();
     void FormPaint();
     void PaintControls(HDC dc);
@@ -47,7 +44,6 @@ private:
     void SpeedButton8Click();
     void SpeedButton9Click();
 
-    HWND window_ = nullptr;
     HWND tooltips_ = nullptr;
     GlassPainter painter_;
     std::optional<TickTimer> Timer1;

@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstddef>
 
 #include "frontend/Bevels.h"
@@ -15,7 +14,9 @@
 #include "win/CText.h"
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
+#include "win/Placement.h"
 #include "win/TextDrawing.h"
+#include "win/Tooltips.h"
 
 namespace zelvor {
 namespace {
@@ -41,22 +42,6 @@ HBRUSH PeachBrush() {
 void PlaceControl(HWND control, HelpControl which) {
     const Rect place = HelpDialogLayout::geometry(which);
     MoveWindow(control, place.x, place.y, place.width, place.height, FALSE);
-}
-
-HWND MakeTooltip(HWND dialog, HWND control, std::string_view hint) {
-    HWND tooltips =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
-    CText text(hint);
-    TOOLINFOA tool{};
-    tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = dialog;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = text.data();
-    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    return tooltips;
 }
 
 void PaintKeyTable(HDC dc) {
@@ -90,10 +75,10 @@ INT_PTR CALLBACK TMorvo2::Procedure(HWND dialog, UINT message, WPARAM wParam, LP
     }
     auto* form = reinterpret_cast<TMorvo2*>(GetWindowLongPtrA(dialog, DWLP_USER));
     if (form == nullptr) return FALSE;
-    return form->handle(message, wParam, lParam);
+    return form->onMessage(message, wParam, lParam);
 }
 
-INT_PTR TMorvo2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR TMorvo2::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             FormCreate();
@@ -118,11 +103,8 @@ INT_PTR TMorvo2::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TMorvo2::FormCreate() {
     SetWindowTextA(dialog_, CText(Texts::HelpTitle).c_str());
-    const Size client = HelpDialogLayout::ClientSize();
-    RECT frame{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&frame, DialogStyle, FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(dialog_, GWL_EXSTYLE)));
-    SetWindowPos(dialog_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    const Size framed = FramedSize(HelpDialogLayout::ClientSize(), DialogStyle);
+    SetWindowPos(dialog_, nullptr, 0, 0, framed.width, framed.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog_, GWLP_HINSTANCE));
@@ -134,7 +116,8 @@ void TMorvo2::FormCreate() {
                               dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
     PlaceControl(BitBtn1, HelpControl::BitBtn1);
     SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(FontName::Dialog)), FALSE);
-    tooltips_ = MakeTooltip(dialog_, BitBtn1, Texts::CancelHint);
+    tooltips_ = MakeTooltips(dialog_);
+    AddTooltip(tooltips_, BitBtn1, Texts::CancelHint);
 }
 
 void TMorvo2::FormPaint() {
@@ -200,11 +183,9 @@ void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
 void TMorvo2::CentreOnScreen() {
     RECT frame;
     GetWindowRect(dialog_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    SetWindowPos(dialog_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Point place = CentredOnScreen({frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(dialog_, nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TMorvo2::ShowModal() {

@@ -24,7 +24,7 @@ public:
 
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void FormCreate();
     void FormPaint();
     void PaintCancel(const DRAWITEMSTRUCT& item);

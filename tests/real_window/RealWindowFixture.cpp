@@ -68,4 +68,34 @@ bool RealWindowFixture::WaitForWindowToClose(const QString& titlePattern) {
     return !game_.IsShown(titlePattern);
 }
 
+QString RealWindowFixture::TakeWindow(const QString& titlePattern, bool moveAside) {
+    const QString window = game_.WaitForWindow(titlePattern, ShowTimeoutMs);
+    if (window.isEmpty()) return window;
+    if (moveAside) game_.Move(window, 0, 0);
+    game_.Focus(window);
+    return window;
+}
+
+void RealWindowFixture::CloseAnsweringNoThenYes(const QString& noKey, bool moveBoxAside) {
+    const QString title = QStringLiteral("^Confirm$");
+    game_.Press({QStringLiteral("c")});
+    ASSERT_FALSE(TakeWindow(title, moveBoxAside).isEmpty())
+        << "no box titled \"Confirm\" showed after c";
+    game_.Press({noKey});
+    EXPECT_TRUE(WaitForWindowToClose(title))
+        << "the box stayed open after " << noKey.toStdString() << " (No)";
+    EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
+        << "the program ended though the answer was No, exit code " << game_.process().exitCode();
+
+    game_.FocusMain();
+    game_.Press({QStringLiteral("c")});
+    ASSERT_FALSE(TakeWindow(title, moveBoxAside).isEmpty())
+        << "no box titled \"Confirm\" showed after the second c";
+    game_.Press({QStringLiteral("Return")});
+    ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
+        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
+    EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
+    EXPECT_EQ(game_.process().exitCode(), 0);
+}
+
 }  // namespace zelvor::testing

@@ -64,6 +64,15 @@ protected:
     // True once no window with the title shows, within ShowTimeoutMs.
     bool WaitForWindowToClose(const QString& titlePattern);
 
+    // The window with the title once it shows, given the keyboard; empty if none shows.
+    // A program that centres its boxes on the screen, as its main window is, has them moved
+    // to the screen's corner first, so that the main window can still be read.
+    QString TakeWindow(const QString& titlePattern, bool moveAside);
+
+    // Close, by its letter, asks "Exit programm?": answered No with the key given, the program
+    // goes on; answered Yes with Return, it ends with status 0.
+    void CloseAnsweringNoThenYes(const QString& noKey, bool moveBoxAside);
+
     GameWindow game_;
     SeenCells landed_{GlassRows, GlassCols};
 };
