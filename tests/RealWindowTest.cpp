@@ -34,13 +34,7 @@ protected:
 };
 
 TEST_F(RealWindow, OpensWithAnEmptyGlassAndAFigureInThePreview) {
-    const Seen seen = LookAtStartUp();
-    ASSERT_EQ(seen.image.size(), ClientSize) << Describe(seen);
-    EXPECT_EQ(seen.glass.count(EmptyCode), GlassCells) << Describe(seen);
-    const SeenFigure next = FigureInPreview(seen.preview);
-    EXPECT_EQ(next.cells.size(), CellsPerFigure) << Describe(seen);
-    EXPECT_NE(next.colour, Unreadable) << Describe(seen);
-    EXPECT_EQ(seen.preview.count(Unreadable), 0) << Describe(seen);
+    ExpectOpenedEmpty(LookAtStartUp());
 }
 
 TEST_F(RealWindow, FirstFigureComesAsPreviewedMovesLeftAndDropsToTheFloor) {

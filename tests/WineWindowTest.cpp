@@ -79,6 +79,25 @@ protected:
             StartGame(QStringLiteral(ZELVOR_WINE), {QStringLiteral(ZELVOR_WINDOWS_PROGRAM)}));
     }
 
+    // The figure stays where it is for several ticks; returns the last look.
+    Seen ExpectStandingStill() const {
+        QThread::msleep(SettleMs);
+        const Seen first = Look();
+        QThread::msleep(StillMs);
+        const Seen last = Look();
+        EXPECT_EQ(Falling(last).bounds(), Falling(first).bounds()) << Describe(last);
+        return last;
+    }
+
+    // The figure falls below where it stood.
+    void ExpectFallingAgain(const Seen& stood) const {
+        const int top = Falling(stood).bounds().top();
+        const Seen later =
+            LookUntilFalling([&](const SeenFigure& figure) { return figure.bounds().top() > top; },
+                             ArrivalTimeoutMs);
+        EXPECT_GT(Falling(later).bounds().top(), top) << Describe(later);
+    }
+
     // Starts the game and waits for its first figure, as the preview showed it.
     Seen StartAndWaitForFirstFigure() {
         const Seen startUp = LookAtStartUp();
@@ -93,8 +112,7 @@ protected:
 
 TEST_F(WineWindow, OpensAtItsSizeWithAnEmptyNavyGlassSilverMarginsAndBevels) {
     const Seen seen = LookAtStartUp();
-    ASSERT_EQ(seen.image.size(), ClientSize) << Describe(seen);
-    EXPECT_EQ(seen.glass.count(EmptyCode), GlassCells) << Describe(seen);
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedEmpty(seen));
     EXPECT_EQ(PixelsNotOf(seen.image, GlassCellsArea, Navy), "");
 
     const QImage image = seen.image.convertToFormat(QImage::Format_RGB32);
@@ -117,11 +135,6 @@ TEST_F(WineWindow, OpensAtItsSizeWithAnEmptyNavyGlassSilverMarginsAndBevels) {
         SCOPED_TRACE("preview frame");
         ExpectLoweredFrame(image, PreviewFrame);
     }
-
-    const SeenFigure next = FigureInPreview(seen.preview);
-    EXPECT_EQ(next.cells.size(), CellsPerFigure) << Describe(seen);
-    EXPECT_NE(next.colour, Unreadable) << Describe(seen);
-    EXPECT_EQ(seen.preview.count(Unreadable), 0) << Describe(seen);
 }
 
 TEST_F(WineWindow, FirstFigureComesAsPreviewedMovesTurnsAndDropsToTheFloor) {
@@ -168,37 +181,20 @@ TEST_F(WineWindow, FirstFigureComesAsPreviewedMovesTurnsAndDropsToTheFloor) {
 TEST_F(WineWindow, PauseStopsTheFallAndPauseAgainResumesIt) {
     StartAndWaitForFirstFigure();
     game_.Press({QStringLiteral("p")});
-    QThread::msleep(SettleMs);
-    const Seen paused = Look();
-    QThread::msleep(StillMs);
-    const Seen later = Look();
-    EXPECT_EQ(Falling(later).bounds(), Falling(paused).bounds()) << Describe(later);
-
+    const Seen paused = ExpectStandingStill();
     game_.Press({QStringLiteral("p")});
-    const int pausedTop = Falling(paused).bounds().top();
-    const Seen resumed = LookUntilFalling(
-        [&](const SeenFigure& figure) { return figure.bounds().top() > pausedTop; },
-        ArrivalTimeoutMs);
-    EXPECT_GT(Falling(resumed).bounds().top(), pausedTop) << Describe(resumed);
+    ExpectFallingAgain(paused);
 }
 
 TEST_F(WineWindow, HelpStopsTheFallAndEscClosesIt) {
     StartAndWaitForFirstFigure();
     game_.Press({QStringLiteral("h")});
-    const QString help = TakeWindow(HelpTitle, true);
-    ASSERT_FALSE(help.isEmpty()) << "no dialog titled \"Help\" showed after h";
-    const Seen opened = Look();
-    QThread::msleep(StillMs);
-    const Seen later = Look();
-    EXPECT_EQ(Falling(later).bounds(), Falling(opened).bounds()) << Describe(later);
-
+    ASSERT_FALSE(TakeWindow(HelpTitle, true).isEmpty())
+        << "no dialog titled \"Help\" showed after h";
+    const Seen stopped = ExpectStandingStill();
     game_.Press({QStringLiteral("Escape")});
     EXPECT_TRUE(WaitForWindowToClose(HelpTitle)) << "the help dialog stayed open after Esc";
-    const int stoppedTop = Falling(later).bounds().top();
-    const Seen resumed = LookUntilFalling(
-        [&](const SeenFigure& figure) { return figure.bounds().top() > stoppedTop; },
-        ArrivalTimeoutMs);
-    EXPECT_GT(Falling(resumed).bounds().top(), stoppedTop) << Describe(resumed);
+    ExpectFallingAgain(stopped);
 }
 
 TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {

@@ -92,21 +92,12 @@ LRESULT SpeedButton::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ENABLE:
             if (wParam == FALSE && held_) ReleaseCapture();
             return 0;
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         default:
             return byDefault(message, wParam, lParam);
     }
 }
 
-void SpeedButton::paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
-    RECT client;
-    GetClientRect(window_, &client);
+void SpeedButton::paint(HDC dc, Rect client) {
     const std::optional<PictureName> picture = PictureOfButton(which_);
     const std::string_view caption = TextOf(which_).caption;
     const TextLook look{FontOf(FontName::Window), Palette::Black, Ampersand::MarksAccelerator};
@@ -116,10 +107,9 @@ void SpeedButton::paint() {
     state.enabled = enabled();
     state.down = down_;
     GdiCanvas canvas(dc);
-    const Rect captionBox = PaintSpeedButton(canvas, {0, 0, client.right, client.bottom}, state);
+    const Rect captionBox = PaintSpeedButton(canvas, client, state);
     if (!caption.empty()) DrawCaption(dc, captionBox, look, caption, state.enabled);
     PaintLaterBevels(dc, ControlOf(which_));
-    EndPaint(window_, &paint);
 }
 
 }  // namespace zelvor

@@ -25,7 +25,7 @@ public:
 
 private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void paint();
+    void paint(HDC dc, Rect client) override;
     void setDown(bool down);
     bool pointerInside(LPARAM lParam) const;
 

@@ -71,26 +71,15 @@ LRESULT WebLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (held_ && GotoWebAddress) open();
             held_ = false;
             return 0;
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         default:
             return byDefault(message, wParam, lParam);
     }
 }
 
-void WebLabel::paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
-    RECT client;
-    GetClientRect(window_, &client);
-    const Rect area{0, 0, client.right, client.bottom};
+void WebLabel::paint(HDC dc, Rect client) {
     // Opaque: the label fills its rectangle with the dialog's colour before its text.
-    GdiCanvas(dc).fillRect(area, Palette::Peach);
-    DrawTextIn(dc, area, LookOf(hovered_), text_);
-    EndPaint(window_, &paint);
+    GdiCanvas(dc).fillRect(client, Palette::Peach);
+    DrawTextIn(dc, client, LookOf(hovered_), text_);
 }
 
 void WebLabel::open() const {

@@ -27,7 +27,7 @@ public:
 
 private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void paint();
+    void paint(HDC dc, Rect client) override;
     void setHovered(bool hovered);
     void open() const;
 

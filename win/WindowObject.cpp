@@ -23,6 +23,15 @@ void WindowObject::create(const char* className, const char* title, DWORD style,
                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), instance, this);
 }
 
+void WindowObject::paintMessage() {
+    PAINTSTRUCT paintStruct;
+    HDC dc = BeginPaint(window_, &paintStruct);
+    RECT client;
+    GetClientRect(window_, &client);
+    paint(dc, {0, 0, client.right, client.bottom});
+    EndPaint(window_, &paintStruct);
+}
+
 LRESULT CALLBACK WindowObject::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* object =
@@ -32,6 +41,10 @@ LRESULT CALLBACK WindowObject::Procedure(HWND window, UINT message, WPARAM wPara
     }
     auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (object == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        object->paintMessage();
+        return 0;
+    }
     return object->onMessage(message, wParam, lParam);
 }
 

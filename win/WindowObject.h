@@ -28,10 +28,13 @@ public:
 protected:
     ~WindowObject() = default;
 
-    // Creates the window; its messages, WM_CREATE included, go to onMessage from then on.
+    // Creates the window; its messages, WM_CREATE included, go to onMessage from then on, and
+    // WM_PAINT to paint. Without a background brush the class erases nothing before a paint.
     void create(const char* className, const char* title, DWORD style, Rect place, HWND parent,
                 int id = 0);
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // Draws the part of the client area that needs it.
+    virtual void paint(HDC dc, Rect client) = 0;
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window_, message, wParam, lParam);
     }
@@ -39,6 +42,7 @@ protected:
     HWND window_ = nullptr;
 
 private:
+    void paintMessage();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 

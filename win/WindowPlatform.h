@@ -1,4 +1,5 @@
-// The game's platform, made of the main window's timer, labels, buttons and message box.
+// The game's door to Windows: the main window's system timer, its labels and buttons, and
+// MessageBox.
 #pragma once
 
 #include <windows.h>

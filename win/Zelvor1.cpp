@@ -47,9 +47,6 @@ LRESULT TMorvo1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE:
             FormCreate();
             return 0;
-        case WM_PAINT:
-            FormPaint();
-            return 0;
         case WM_TIMER:
             // A tick already queued when the timer stopped is not delivered.
             if (wParam == TickTimer::Id && Timer1->enabled()) Timer1Timer();
@@ -117,13 +114,10 @@ void TMorvo1::PaintControls(HDC dc) {
     }
 }
 
-void TMorvo1::FormPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
+void TMorvo1::paint(HDC dc, Rect) {
     PaintControls(dc);
     GdiCanvas canvas(dc);
     painter_.FormPaint(canvas, *game_);
-    EndPaint(window_, &paint);
 }
 
 void TMorvo1::PaintChanges() {

@@ -35,7 +35,8 @@ public:
 private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void FormCreate();
-    void FormPaint();
+    // The window system's paint: every control and every cell.
+    void paint(HDC dc, Rect client) override;
     void PaintControls(HDC dc);
     // The letter's button, as a click, when it has one and it is enabled.
     bool ClickAccelerator(WPARAM character);

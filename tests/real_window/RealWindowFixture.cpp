@@ -22,6 +22,15 @@ std::string Describe(const Seen& seen) {
            << expected.colour;
 }
 
+void ExpectOpenedEmpty(const Seen& seen) {
+    ASSERT_EQ(seen.image.size(), ClientSize) << Describe(seen);
+    EXPECT_EQ(seen.glass.count(EmptyCode), GlassCells) << Describe(seen);
+    const SeenFigure next = FigureInPreview(seen.preview);
+    EXPECT_EQ(next.cells.size(), CellsPerFigure) << Describe(seen);
+    EXPECT_NE(next.colour, Unreadable) << Describe(seen);
+    EXPECT_EQ(seen.preview.count(Unreadable), 0) << Describe(seen);
+}
+
 Seen RealWindowFixture::Look() const {
     const QImage image = game_.Grab();
     return {image, ReadGlass(image), ReadPreview(image)};

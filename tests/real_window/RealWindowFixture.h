@@ -44,6 +44,10 @@ std::string Describe(const Seen& seen);
 
 ::testing::AssertionResult SameFigure(const SeenFigure& seen, const SeenFigure& expected);
 
+// The window as it first shows: its client size, every glass cell empty, a readable figure in
+// the preview.
+void ExpectOpenedEmpty(const Seen& seen);
+
 class RealWindowFixture : public ::testing::Test {
 protected:
     void StartGame(const QString& program, const QStringList& arguments = {}) {
