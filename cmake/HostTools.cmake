@@ -1,5 +1,12 @@
 # The build-time tools of a Windows build: its own targets in a native build, or, when
-# cross-compiling, the same targets from a native build of these sources beside it.
+# cross-compiling, the same targets from a native build of these sources beside it. A tool
+# given on the command line (-DZELVOR_ICO_WRITER=...) is used as it is, so that the 64-bit and
+# the 32-bit builds need only one native build.
+set(ZELVOR_ICO_WRITER "" CACHE FILEPATH "A native zelvor_ico_writer to use instead of building one")
+if(ZELVOR_ICO_WRITER)
+    set(ZELVOR_ICO_WRITER_DEPENDS ${ZELVOR_ICO_WRITER})
+    return()
+endif()
 if(NOT CMAKE_CROSSCOMPILING)
     set(ZELVOR_ICO_WRITER $<TARGET_FILE:zelvor_ico_writer>)
     set(ZELVOR_ICO_WRITER_DEPENDS zelvor_ico_writer)

@@ -26,6 +26,9 @@ constexpr QRect PreviewFrame{293, 136, 44, 31};
 constexpr QRect GlassCellsArea{5, 6, 266, 322};
 // Several ticks at level 1, whose tick is at most 610 ms.
 constexpr int StillMs = 1500;
+// Time for a key that stops the game to reach it on a loaded machine, and for a tick it no
+// longer stopped to show.
+constexpr int StopTakesEffectMs = 400;
 // A glass filled in the entry columns, two rows a figure and a few ticks each.
 constexpr int GameOverTimeoutMs = 90000;
 constexpr int DropIntervalMs = 150;
@@ -81,7 +84,7 @@ protected:
 
     // The figure stays where it is for several ticks; returns the last look.
     Seen ExpectStandingStill() const {
-        QThread::msleep(SettleMs);
+        QThread::msleep(StopTakesEffectMs);
         const Seen first = Look();
         QThread::msleep(StillMs);
         const Seen last = Look();
