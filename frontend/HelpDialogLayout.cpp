@@ -1,6 +1,7 @@
 // The help dialog's controls where its form puts them.
 #include "frontend/HelpDialogLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -60,6 +61,11 @@ bool SizesToText(HelpControl which) {
 
 bool IsRaised(HelpControl which) {
     return which == HelpControl::Bevel3;
+}
+
+Point FirstPlace(Rect screen, Size framedWindow) {
+    return {screen.x + std::max(0, (screen.width - framedWindow.width) / 2),
+            screen.y + std::max(0, (screen.height - framedWindow.height) / 2)};
 }
 
 Rect geometry(HelpControl which, Size textSize) {

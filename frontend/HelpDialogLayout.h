@@ -41,5 +41,9 @@ bool SizesToText(HelpControl which);
 // The raised frame around the icon; every other bevel is lowered.
 bool IsRaised(HelpControl which);
 
+// Where the dialog's first showing puts it: centred on the screen, its frame included, but
+// never above or left of the screen's corner.
+Point FirstPlace(Rect screen, Size framedWindow);
+
 }  // namespace HelpDialogLayout
 }  // namespace zelvor

@@ -7,13 +7,14 @@
 namespace zelvor::testing {
 namespace {
 
+template <typename Which>
 struct Placed {
-    Control control;
+    Which control;
     Rect rect;
 };
 
 TEST(MainWindowLayoutTest, ControlsStandWhereCreationPutsThem) {
-    const Placed table[] = {
+    const Placed<Control> table[] = {
         {Control::Bevel3, {1, 2, 274, 330}},         {Control::SpeedButton1, {280, 166, 21, 21}},
         {Control::SpeedButton2, {302, 166, 21, 21}}, {Control::SpeedButton3, {324, 166, 21, 21}},
         {Control::SpeedButton4, {302, 188, 21, 21}}, {Control::SpeedButton5, {282, 44, 62, 20}},
@@ -22,18 +23,18 @@ TEST(MainWindowLayoutTest, ControlsStandWhereCreationPutsThem) {
         {Control::Bevel2, {282, 260, 62, 17}},       {Control::SpeedButton9, {282, 112, 62, 20}},
         {Control::Bevel4, {293, 136, 44, 31}},
     };
-    for (const Placed& placed : table)
+    for (const Placed<Control>& placed : table)
         EXPECT_EQ(MainWindowLayout::geometry(placed.control), placed.rect)
             << static_cast<int>(placed.control);
 }
 
 TEST(MainWindowLayoutTest, LabelsKeepTheirCornerAndTakeTheirTextSize) {
-    const Placed table[] = {
+    const Placed<Control> table[] = {
         {Control::Label1, {282, 211, 30, 14}}, {Control::Label2, {282, 246, 30, 14}},
         {Control::Label3, {286, 228, 30, 14}}, {Control::Label4, {286, 263, 30, 14}},
         {Control::Label5, {282, 0, 30, 14}},   {Control::Label6, {282, 24, 30, 14}},
     };
-    for (const Placed& placed : table) {
+    for (const Placed<Control>& placed : table) {
         EXPECT_TRUE(MainWindowLayout::SizesToText(placed.control));
         EXPECT_EQ(MainWindowLayout::geometry(placed.control, {30, 14}), placed.rect)
             << static_cast<int>(placed.control);
@@ -51,13 +52,8 @@ TEST(MainWindowLayoutTest, ClientAreaAndPreviewOrigin) {
     EXPECT_EQ(frame.right() - 4, 271);
 }
 
-struct HelpPlaced {
-    HelpControl control;
-    Rect rect;
-};
-
 TEST(HelpDialogLayoutTest, ControlsStandWhereTheFormPutsThem) {
-    const HelpPlaced table[] = {
+    const Placed<HelpControl> table[] = {
         {HelpControl::Bevel2, {2, 69, 279, 23}},    {HelpControl::Bevel1, {2, 2, 279, 64}},
         {HelpControl::Label9, {6, 73, 268, 17}},    {HelpControl::Image1, {16, 20, 32, 32}},
         {HelpControl::Bevel3, {10, 13, 40, 41}},    {HelpControl::Bevel4, {0, 96, 281, 33}},
@@ -68,7 +64,7 @@ TEST(HelpDialogLayoutTest, ControlsStandWhereTheFormPutsThem) {
         {HelpControl::Label7, {189, 34, 44, 13}},   {HelpControl::Label8, {189, 48, 56, 13}},
         {HelpControl::Label10, {80, 104, 120, 13}}, {HelpControl::WebLabel1, {80, 144, 115, 13}},
     };
-    for (const HelpPlaced& placed : table) {
+    for (const Placed<HelpControl>& placed : table) {
         const Size text =
             HelpDialogLayout::SizesToText(placed.control) ? placed.rect.size() : Size{1, 1};
         EXPECT_EQ(HelpDialogLayout::geometry(placed.control, text), placed.rect)
@@ -85,6 +81,22 @@ TEST(HelpDialogLayoutTest, OnlyTheIconFrameIsRaisedAndOnlyTheCopyrightKeepsItsSi
     EXPECT_FALSE(HelpDialogLayout::SizesToText(HelpControl::Label9));
     EXPECT_TRUE(HelpDialogLayout::SizesToText(HelpControl::Label10));
     EXPECT_TRUE(HelpDialogLayout::SizesToText(HelpControl::WebLabel1));
+}
+
+TEST(HelpDialogLayoutTest, FirstShowingIsCentredOnTheScreenButNeverOffItsCorner) {
+    struct Case {
+        Rect screen;
+        Size window;
+        Point place;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 1024, 768}, {295, 231}, {364, 268}},
+             Case{{1920, 0, 1280, 1024}, {295, 231}, {2412, 396}},  // the second monitor
+             Case{{0, 0, 200, 100}, {295, 231}, {0, 0}},            // larger than the screen
+             Case{{0, 0, 1025, 769}, {296, 232}, {364, 268}},       // halves drop their remainder
+         })
+        EXPECT_EQ(HelpDialogLayout::FirstPlace(c.screen, c.window), c.place)
+            << c.screen.x << "," << c.window.width;
 }
 
 }  // namespace

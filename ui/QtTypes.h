@@ -15,6 +15,10 @@ constexpr QRect ToQRect(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+constexpr Rect FromQRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 constexpr QPoint ToQPoint(Point point) {
     return {point.x, point.y};
 }

@@ -4,18 +4,20 @@
 #include <QPainter>
 #include <cstddef>
 
+#include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
+#include "frontend/SpeedButtons.h"
 #include "frontend/Texts.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 
 namespace zelvor {
 
-SpeedButton::SpeedButton(QWidget* parent, Button which, std::optional<PictureName> picture)
+SpeedButton::SpeedButton(QWidget* parent, Button which)
     : QAbstractButton(parent),
       caption_(ToQString(Texts::Buttons[static_cast<std::size_t>(which)].caption)),
       plainCaption_(QString(caption_).remove(u'&')),
-      picture_(picture ? &PictureOf(*picture) : nullptr) {
+      picture_(PictureOfButton(which) ? &PictureOf(*PictureOfButton(which)) : nullptr) {
     const QString hint = ToQString(Texts::Buttons[static_cast<std::size_t>(which)].hint);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(hint);

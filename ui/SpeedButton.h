@@ -3,9 +3,8 @@
 
 #include <QAbstractButton>
 #include <QString>
-#include <optional>
 
-#include "frontend/Pictures.h"
+#include "frontend/Picture.h"
 #include "game/Platform.h"
 
 namespace zelvor {
@@ -16,7 +15,7 @@ class SpeedButton : public QAbstractButton {
 public:
     // Caption and hint are the button's own texts. Clicks by its accelerator letter are the
     // window's business, so the button registers no shortcut of its own.
-    SpeedButton(QWidget* parent, Button which, std::optional<PictureName> picture);
+    SpeedButton(QWidget* parent, Button which);
 
     const QString& caption() const { return caption_; }
 

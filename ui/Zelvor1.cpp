@@ -32,33 +32,28 @@ QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
     return label;
 }
 
-QFont BoldFont(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 TMorvo1::TMorvo1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Label1(MakeLabel(this, Texts::LevelLabel, BoldFont(WindowFont()))),
-      Label2(MakeLabel(this, Texts::ScoreLabel, BoldFont(WindowFont()))),
+      Label1(MakeLabel(this, Texts::LevelLabel, CounterFont())),
+      Label2(MakeLabel(this, Texts::ScoreLabel, CounterFont())),
       Label3(MakeLabel(this, Texts::LevelPlaceholder, WindowFont())),
       Label4(MakeLabel(this, Texts::ScorePlaceholder, WindowFont())),
       Bevel3(new Bevel(this, {})),
-      SpeedButton1(new SpeedButton(this, Button::MoveLeft, PictureName::MoveLeft)),
-      SpeedButton2(new SpeedButton(this, Button::Rotate, PictureName::Rotate)),
-      SpeedButton3(new SpeedButton(this, Button::MoveRight, PictureName::MoveRight)),
-      SpeedButton4(new SpeedButton(this, Button::Put, PictureName::Put)),
-      SpeedButton5(new SpeedButton(this, Button::Start, PictureName::Start)),
-      SpeedButton6(new SpeedButton(this, Button::Pause, std::nullopt)),
-      SpeedButton7(new SpeedButton(this, Button::Reset, std::nullopt)),
-      SpeedButton8(new SpeedButton(this, Button::Close, PictureName::Close)),
+      SpeedButton1(new SpeedButton(this, Button::MoveLeft)),
+      SpeedButton2(new SpeedButton(this, Button::Rotate)),
+      SpeedButton3(new SpeedButton(this, Button::MoveRight)),
+      SpeedButton4(new SpeedButton(this, Button::Put)),
+      SpeedButton5(new SpeedButton(this, Button::Start)),
+      SpeedButton6(new SpeedButton(this, Button::Pause)),
+      SpeedButton7(new SpeedButton(this, Button::Reset)),
+      SpeedButton8(new SpeedButton(this, Button::Close)),
       Bevel1(new Bevel(this, {})),
       Bevel2(new Bevel(this, {})),
-      SpeedButton9(new SpeedButton(this, Button::Help, PictureName::Help)),
+      SpeedButton9(new SpeedButton(this, Button::Help)),
       Bevel4(new Bevel(this, {})),
       Label5(MakeLabel(this, Texts::Title, TitleFont())),
       Label6(MakeLabel(this, Texts::VersionLabel, VersionFont())),

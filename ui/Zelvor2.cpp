@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
-#include <algorithm>
-#include <array>
 
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/Texts.h"
@@ -137,9 +135,7 @@ void TMorvo2::centreOnScreen() {
     const QScreen* screen = active ? active->screen() : this->screen();
     const QRect area = screen->geometry();
     const QSize outer = size().grownBy(expectedFrame(*this));
-    const QPoint offset{std::max(0, (area.width() - outer.width()) / 2),
-                        std::max(0, (area.height() - outer.height()) / 2)};
-    move(area.topLeft() + offset);
+    move(ToQPoint(HelpDialogLayout::FirstPlace(FromQRect(area), FromQSize(outer))));
 }
 
 }  // namespace zelvor
