@@ -16,26 +16,8 @@ constexpr std::initializer_list<const char*> SansFaces{"MS Sans Serif", "Microso
 constexpr std::initializer_list<const char*> ScriptFaces{"Mercurius Script MT Bold",
                                                          "Script MT Bold", "Segoe Script"};
 
-struct FontLook {
-    std::initializer_list<const char*> faces;
-    // Character height in pixels, without the internal leading.
-    int pixels;
-    bool bold;
-    bool underlined;
-};
-
-// In the order of FontName.
-constexpr std::array<FontLook, FontCount> Looks{{
-    {SansFaces, 12, false, false},
-    {SansFaces, 12, true, false},
-    {ScriptFaces, 21, true, false},
-    {ScriptFaces, 15, true, false},
-    {SansFaces, 11, false, false},
-    {SansFaces, 9, true, false},
-    {SansFaces, 11, false, true},
-}};
-
-std::array<HFONT, FontCount> fonts{};
+std::array<HFONT, TextStyles.size()> fonts{};
+HFONT underlinedDialog = nullptr;
 
 int CALLBACK NoteFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -54,19 +36,22 @@ bool IsInstalled(const char* face) {
 }
 
 // The first installed face; the font mapper's nearest to the first one when none is.
-const char* ChooseFace(std::initializer_list<const char*> faces) {
-    for (const char* face : faces)
-        if (IsInstalled(face)) return face;
+const char* ChooseFace(Typeface face) {
+    const std::initializer_list<const char*> faces =
+        face == Typeface::Sans ? SansFaces : ScriptFaces;
+    for (const char* name : faces)
+        if (IsInstalled(name)) return name;
     return *faces.begin();
 }
 
-HFONT MakeFont(const FontLook& look) {
+HFONT MakeFont(const TextStyle& style, bool underlined) {
     LOGFONTA font{};
-    font.lfHeight = -look.pixels;
-    font.lfWeight = look.bold ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = look.underlined ? TRUE : FALSE;
+    // Negative: the character height, without the internal leading.
+    font.lfHeight = -style.pixels;
+    font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = underlined ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
-    std::strncpy(font.lfFaceName, ChooseFace(look.faces), LF_FACESIZE - 1);
+    std::strncpy(font.lfFaceName, ChooseFace(style.face), LF_FACESIZE - 1);
     return CreateFontIndirectA(&font);
 }
 
@@ -74,11 +59,16 @@ HFONT MakeFont(const FontLook& look) {
 
 void MakeFonts() {
     for (std::size_t i = 0; i < fonts.size(); ++i)
-        fonts[i] = MakeFont(Looks[i]);
+        fonts[i] = MakeFont(TextStyles[i], false);
+    underlinedDialog = MakeFont(StyleOf(TextRole::Dialog), true);
 }
 
-HFONT FontOf(FontName name) {
-    return fonts[static_cast<std::size_t>(name)];
+HFONT FontOf(TextRole role) {
+    return fonts[static_cast<std::size_t>(role)];
+}
+
+HFONT UnderlinedDialogFont() {
+    return underlinedDialog;
 }
 
 }  // namespace zelvor

@@ -1,27 +1,17 @@
 // The faces the windows' texts are set in: the forms' "MS Sans Serif" where the system has it,
-// and a script face for the title.
+// and a script face for the title; sizes and weights are the shared text styles.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
+#include "frontend/TextStyles.h"
 
 namespace zelvor {
 
-enum class FontName : std::uint8_t {
-    Window,
-    WindowBold,
-    Title,
-    Version,
-    Dialog,
-    DialogKeys,
-    // The help dialog's link while the pointer is over it.
-    DialogUnderlined,
-};
-inline constexpr int FontCount = 7;
-
 // Makes every font once; the program calls it before any window is created.
 void MakeFonts();
-HFONT FontOf(FontName name);
+HFONT FontOf(TextRole role);
+// The help dialog's link while the pointer is over it.
+HFONT UnderlinedDialogFont();
 
 }  // namespace zelvor

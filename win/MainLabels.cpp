@@ -14,13 +14,13 @@ TextLook LookOf(Control label) {
     switch (label) {
         case Control::Label1:
         case Control::Label2:
-            return {FontOf(FontName::WindowBold), Palette::Black};
+            return {FontOf(TextRole::Counter), Palette::Black};
         case Control::Label5:
-            return {FontOf(FontName::Title), Palette::Red};
+            return {FontOf(TextRole::Title), Palette::Red};
         case Control::Label6:
-            return {FontOf(FontName::Version), Palette::Red};
+            return {FontOf(TextRole::Version), Palette::Red};
         default:
-            return {FontOf(FontName::Window), Palette::Black};
+            return {FontOf(TextRole::Window), Palette::Black};
     }
 }
 

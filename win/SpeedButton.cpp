@@ -100,7 +100,7 @@ LRESULT SpeedButton::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void SpeedButton::paint(HDC dc, Rect client) {
     const std::optional<PictureName> picture = PictureOfButton(which_);
     const std::string_view caption = TextOf(which_).caption;
-    const TextLook look{FontOf(FontName::Window), Palette::Black, Ampersand::MarksAccelerator};
+    const TextLook look{FontOf(TextRole::Window), Palette::Black, Ampersand::MarksAccelerator};
     ButtonLook state;
     state.picture = picture ? &PictureOf(*picture) : nullptr;
     state.captionWidth = caption.empty() ? 0 : TextSize(dc, look, caption).width;

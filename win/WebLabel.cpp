@@ -16,8 +16,8 @@ namespace {
 constexpr const char* ClassName = "ZelvorWebLabel";
 
 TextLook LookOf(bool hovered) {
-    return hovered ? TextLook{FontOf(FontName::DialogUnderlined), Palette::Blue}
-                   : TextLook{FontOf(FontName::Dialog), Palette::Black};
+    return hovered ? TextLook{UnderlinedDialogFont(), Palette::Blue}
+                   : TextLook{FontOf(TextRole::Dialog), Palette::Black};
 }
 
 int ShowCommand(TWindowShowStyle style) {

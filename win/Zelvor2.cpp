@@ -45,8 +45,8 @@ void PlaceControl(HWND control, HelpControl which) {
 }
 
 void PaintKeyTable(HDC dc) {
-    const TextLook keys{FontOf(FontName::DialogKeys), Palette::Black};
-    const TextLook actions{FontOf(FontName::Dialog), Palette::Black};
+    const TextLook keys{FontOf(TextRole::KeyName), Palette::Black};
+    const TextLook actions{FontOf(TextRole::Dialog), Palette::Black};
     for (std::size_t row = 0; row < Texts::KeyTable.size(); ++row) {
         const Texts::KeyRow& text = Texts::KeyTable[row];
         const auto keyLabel = static_cast<HelpControl>(static_cast<int>(HelpControl::Label1) + row);
@@ -115,7 +115,7 @@ void TMorvo2::FormCreate() {
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
                               dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
     PlaceControl(BitBtn1, HelpControl::BitBtn1);
-    SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(FontName::Dialog)), FALSE);
+    SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(TextRole::Dialog)), FALSE);
     tooltips_ = MakeTooltips(dialog_);
     AddTooltip(tooltips_, BitBtn1, Texts::CancelHint);
 }
@@ -124,7 +124,7 @@ void TMorvo2::FormPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog_, &paint);
     GdiCanvas canvas(dc);
-    const TextLook text{FontOf(FontName::Dialog), Palette::Black};
+    const TextLook text{FontOf(TextRole::Dialog), Palette::Black};
     for (int i = 0; i < HelpControlCount; ++i) {
         const auto which = static_cast<HelpControl>(i);
         const Rect place = HelpDialogLayout::geometry(which);
@@ -164,7 +164,7 @@ void TMorvo2::FormPaint() {
 void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     const RECT& face = item.rcItem;
-    const TextLook look{FontOf(FontName::Dialog), Palette::Black, Ampersand::MarksAccelerator};
+    const TextLook look{FontOf(TextRole::Dialog), Palette::Black, Ampersand::MarksAccelerator};
     ButtonLook state;
     state.picture = &PictureOf(PictureName::Close);
     state.captionWidth = TextSize(dc, look, Texts::CancelCaption).width;
