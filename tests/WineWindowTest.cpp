@@ -200,6 +200,18 @@ TEST_F(WineWindow, HelpStopsTheFallAndEscClosesIt) {
     ExpectFallingAgain(stopped);
 }
 
+TEST_F(WineWindow, HelpClosesByEscEnterSpaceAndItsCancelLetter) {
+    ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
+    for (const char* key : {"Escape", "Return", "space", "c", "alt+c"}) {
+        SCOPED_TRACE(key);
+        game_.FocusMain();
+        game_.Press({QStringLiteral("h")});
+        ASSERT_FALSE(TakeWindow(HelpTitle, false).isEmpty()) << "no dialog titled \"Help\"";
+        game_.Press({QString::fromLatin1(key)});
+        EXPECT_TRUE(WaitForWindowToClose(HelpTitle)) << "the help dialog stayed open";
+    }
+}
+
 TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
     StartAndWaitForFirstFigure();
     // Every figure dropped where it enters, until the glass is full at the top. Down drops as
