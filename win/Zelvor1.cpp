@@ -85,11 +85,12 @@ void TMorvo1::FormCreate() {
     painter_.FullRepaint = true;
     painter_.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
     Timer1.emplace(window_);
-    tooltips_ = MakeTooltips(window_);
+    // Destroyed with the window that owns it.
+    const HWND tooltips = MakeTooltips(window_);
     WindowControls controls{window_, *Timer1, {}, *this, painter_};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const auto which = static_cast<Button>(i);
-        buttons_[i].emplace(window_, which, tooltips_);
+        buttons_[i].emplace(window_, which, tooltips);
         controls.buttons[i] = &*buttons_[i];
     }
     platform_.emplace(controls);

@@ -45,7 +45,6 @@ private:
     void SpeedButton8Click();
     void SpeedButton9Click();
 
-    HWND tooltips_ = nullptr;
     GlassPainter painter_;
     std::optional<TickTimer> Timer1;
     std::array<std::optional<SpeedButton>, ButtonCount> buttons_;

@@ -116,8 +116,7 @@ void TMorvo2::FormCreate() {
                               dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
     PlaceControl(BitBtn1, HelpControl::BitBtn1);
     SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(TextRole::Dialog)), FALSE);
-    tooltips_ = MakeTooltips(dialog_);
-    AddTooltip(tooltips_, BitBtn1, Texts::CancelHint);
+    AddTooltip(MakeTooltips(dialog_), BitBtn1, Texts::CancelHint);
 }
 
 void TMorvo2::FormPaint() {

@@ -32,7 +32,6 @@ private:
 
     HWND dialog_ = nullptr;
     HWND BitBtn1 = nullptr;
-    HWND tooltips_ = nullptr;
     std::optional<WebLabel> WebLabel1;
     bool shownBefore_ = false;
     int modalResult_ = 0;
