@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "win/Fonts.h"
-#include "win/PictureBitmaps.h"
-#include "win/SpeedButton.h"
+#include "win/StartUp.h"
 #include "win/TickTimer.h"
-#include "win/WebLabel.h"
 #include "win/Zelvor1.h"
 #include "win/Zelvor2.h"
 
@@ -80,22 +77,26 @@ bool Around(double measured, double expected) {
     return measured >= expected - Early && measured <= expected + Late;
 }
 
+// A timer of the probe window with the given length, and an empty log.
+TickTimer FreshTimer(HWND probe, int length) {
+    tickLog = {};
+    TickTimer timer(probe);
+    timer.setInterval(length);
+    return timer;
+}
+
 std::string Ms(double value) {
     return std::to_string(static_cast<int>(value)) + " ms";
 }
 
 void CheckTimerRules(HWND probe) {
     {
-        tickLog = {};
-        TickTimer timer(probe);
-        timer.setInterval(Period / 3);
+        const TickTimer timer = FreshTimer(probe, Period / 3);
         Pump(Period);
-        Check(tickLog.ticks.empty(), "a timer never enabled makes no calls");
+        Check(!timer.enabled() && tickLog.ticks.empty(), "a timer never enabled makes no calls");
     }
     {
-        tickLog = {};
-        TickTimer timer(probe);
-        timer.setInterval(Period);
+        TickTimer timer = FreshTimer(probe, Period);
         const double start = NowMs();
         timer.setEnabled(true);
         Pump(Period / 2.0);
@@ -113,9 +114,7 @@ void CheckTimerRules(HWND probe) {
         Check(tickLog.ticks.size() == ticks, "disabled, it makes no calls");
     }
     {
-        tickLog = {};
-        TickTimer timer(probe);
-        timer.setInterval(Period);
+        TickTimer timer = FreshTimer(probe, Period);
         const double start = NowMs();
         timer.setEnabled(true);
         Pump(Period / 2.0);
@@ -128,9 +127,7 @@ void CheckTimerRules(HWND probe) {
                   Ms(FirstTickAfter(start)));
     }
     {
-        tickLog = {};
-        TickTimer timer(probe);
-        timer.setInterval(Period);
+        TickTimer timer = FreshTimer(probe, Period);
         timer.setEnabled(true);
         Pump(Period / 2.0);
         const double change = NowMs();
@@ -142,9 +139,7 @@ void CheckTimerRules(HWND probe) {
                   Ms(FirstTickAfter(change)));
     }
     {
-        tickLog = {};
-        TickTimer timer(probe);
-        timer.setInterval(Period * 3);
+        TickTimer timer = FreshTimer(probe, Period * 3);
         timer.setInterval(Period);
         const double start = NowMs();
         timer.setEnabled(true);
@@ -159,9 +154,7 @@ void CheckTimerRules(HWND probe) {
 void CheckTicksInsideAMessageBox(HWND probe) {
     constexpr int TicksToSee = 4;
     constexpr const char* Title = "Ticks go on";
-    tickLog = {};
-    TickTimer timer(probe);
-    timer.setInterval(Period / 6);
+    TickTimer timer = FreshTimer(probe, Period / 6);
     timer.setEnabled(true);
     tickLog.onTick = [&] {
         if (tickLog.ticks.size() != TicksToSee) return;
@@ -186,11 +179,7 @@ bool HasStyle(HWND window, LONG_PTR style) {
 }
 
 void CheckWindows(HINSTANCE instance) {
-    zelvor::MakeFonts();
-    zelvor::MakePictureBitmaps();
-    zelvor::TMorvo1::RegisterWindowClass(instance);
-    zelvor::SpeedButton::RegisterWindowClass(instance);
-    zelvor::WebLabel::RegisterWindowClass(instance);
+    zelvor::PrepareWindows(instance);
     zelvor::TMorvo1 main;
     zelvor::TMorvo2 help(instance, main.handle());
     HWND window = main.handle();
