@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Return", Qt::Key_Return}, KeyCase{"Space", Qt::Key_Space},
                       KeyCase{"SmallC", Qt::Key_C},
                       KeyCase{"CapitalC", Qt::Key_C, Qt::ShiftModifier},
-                      KeyCase{"AltC", Qt::Key_C, Qt::AltModifier}),
+                      KeyCase{"AltC", Qt::Key_C, Qt::AltModifier},
+                      KeyCase{"AltCapitalC", Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 class HelpDialogOtherKey : public HelpDialog, public ::testing::WithParamInterface<KeyCase> {};

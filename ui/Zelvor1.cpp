@@ -197,9 +197,8 @@ void TMorvo1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMorvo1::ClickAccelerator(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
-    if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return;
-    const QChar letter(event.key());
+    const QChar letter = AcceleratorLetter(event);
+    if (letter.isNull()) return;
     for (SpeedButton* button :
          {SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9})
         if (button->accelerator() == letter && button->isEnabled()) {

@@ -15,6 +15,7 @@
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 #include "ui/Resources.h"
+#include "ui/VirtualKey.h"
 #include "ui/WebLabel.h"
 
 namespace zelvor {
@@ -119,6 +120,8 @@ TMorvo2::TMorvo2(QWidget* parent)
     WebLabel1->adjustSize();
 
     BitBtn1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the dialog's key handler takes both.
+    BitBtn1->setShortcut({});
     BitBtn1->setGeometry(CancelRect);
     BitBtn1->setToolTip(QStringLiteral("Close help"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,9 +139,8 @@ void TMorvo2::showEvent(QShowEvent* event) {
 }
 
 void TMorvo2::keyPressEvent(QKeyEvent* event) {
-    // Nothing here takes letters, so the button's accelerator answers without Alt as well;
-    // with Alt the button's own mnemonic has already taken it.
-    if (event->key() == Qt::Key_C && (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    // Nothing here takes letters, so the button's accelerator answers without Alt as well.
+    if (AcceleratorLetter(*event) == u'C') {
         BitBtn1->click();
         return;
     }
