@@ -95,8 +95,10 @@ void TMorvo1::SetUpControls() {
     titleColours.setColor(QPalette::WindowText, Palette::Red);
     for (QLabel* title : {Label5, Label6}) {
         title->setPalette(titleColours);
-        // The script face's tall line box would otherwise cover the top of Start.
+        // The script face's tall line box reaches over the top of Start: neither its fill nor
+        // the label may hide the button from the eye or the mouse.
         title->setAutoFillBackground(false);
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
         title->adjustSize();
     }
     for (SpeedButton* button :
