@@ -119,6 +119,13 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the user must not resize it";
 }
 
+// The rows of the key table are closer than a label's line box; only their ink must not meet.
+QRect Ink(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    return metrics.tightBoundingRect(label.text())
+        .translated(label.pos() + QPoint(0, metrics.ascent()));
+}
+
 // With a substitute face the widths differ from the classic ones; the texts must still stay
 // inside their columns and boxes.
 TEST_F(HelpDialog, TextsStayInsideTheirColumnsAndBoxes) {
@@ -129,14 +136,31 @@ TEST_F(HelpDialog, TextsStayInsideTheirColumnsAndBoxes) {
         EXPECT_LT(keys[row]->geometry().right(), actions[row]->x()) << "runs into the action";
         EXPECT_LT(actions[row]->geometry().right(), dialog.Bevel1->geometry().right());
         if (row + 1 < keys.size()) {
-            EXPECT_LT(keys[row]->geometry().bottom(), keys[row + 1]->y());
-            EXPECT_LT(actions[row]->geometry().bottom(), actions[row + 1]->y());
+            EXPECT_LT(Ink(*keys[row]).bottom(), Ink(*keys[row + 1]).top());
+            EXPECT_LT(Ink(*actions[row]).bottom(), Ink(*actions[row + 1]).top());
         }
     }
     const QFontMetrics copyright(dialog.Label9->font());
     EXPECT_LE(copyright.horizontalAdvance(dialog.Label9->text()), dialog.Label9->width());
     EXPECT_TRUE(dialog.Bevel4->geometry().contains(dialog.Label10->geometry()));
     EXPECT_TRUE(dialog.Bevel5->geometry().contains(dialog.WebLabel1->geometry()));
+}
+
+// The key names' boxes are those of the classic face; a substitute face must come out at
+// about their widths, or the key names look smaller than their actions.
+TEST_F(HelpDialog, KeyNamesFillTheirClassicBoxes) {
+    constexpr int Tolerance = 3;
+    const std::vector<std::pair<const QLabel*, QSize>> boxes{
+        {dialog.Label1, {59, 13}},
+        {dialog.Label2, {67, 13}},
+        {dialog.Label3, {124, 13}},
+        {dialog.Label4, {53, 13}},
+    };
+    for (const auto& [label, box] : boxes) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_NEAR(label->width(), box.width(), Tolerance);
+        EXPECT_NEAR(label->height(), box.height(), 1);
+    }
 }
 
 TEST_F(HelpDialog, ShowsTheKeysInTheirFaces) {
@@ -156,7 +180,6 @@ TEST_F(HelpDialog, ShowsTheKeysInTheirFaces) {
         SCOPED_TRACE(row.keyText);
         EXPECT_EQ(row.key->text(), row.keyText);
         EXPECT_EQ(row.action->text(), row.actionText);
-        EXPECT_EQ(row.key->font().pixelSize(), 9);
         EXPECT_TRUE(row.key->font().bold());
         EXPECT_EQ(row.action->font().pixelSize(), 11);
         EXPECT_FALSE(row.action->font().bold());

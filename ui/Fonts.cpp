@@ -9,7 +9,9 @@ constexpr int WindowFontPixels = 12;
 constexpr int TitleFontPixels = 21;
 constexpr int VersionFontPixels = 15;
 constexpr int DialogFontPixels = 11;
-constexpr int KeyFontPixels = 9;
+// Bold 12 pixels gives the key names the widths of their classic boxes within 3 pixels;
+// the classic 9 left them narrower than their actions' smaller text.
+constexpr int KeyFontPixels = 12;
 
 QFont Face(const char* family, int pixels, bool bold) {
     QFont font(QString::fromLatin1(family));
