@@ -66,6 +66,7 @@ struct Expected {
     QWidget* control;
     QRect rect;  // for labels sized to their text only the top-left corner counts
     bool sizedToText = false;
+    bool centredAcross = false;  // its left edge follows its text's width; only its top counts
 };
 
 TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
@@ -83,7 +84,7 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
         {"Label9", dialog.Label9, {6, 73, 268, 17}},
         {"Image1", dialog.Image1, {16, 20, 32, 32}},
         {"Bevel3", dialog.Bevel3, {10, 13, 40, 41}},
-        {"Label10", dialog.Label10, {80, 104, 0, 0}, true},
+        {"Label10", dialog.Label10, {0, 104, 0, 0}, true, true},
         {"Bevel4", dialog.Bevel4, {0, 96, 281, 33}},
         {"Bevel5", dialog.Bevel5, {0, 136, 281, 33}},
         {"WebLabel1", dialog.WebLabel1, {80, 144, 0, 0}, true},
@@ -100,7 +101,11 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.control, nullptr);
         EXPECT_EQ(created[i], row.control) << "out of creation order";
-        EXPECT_EQ(row.control->pos(), row.rect.topLeft());
+        if (row.centredAcross) {
+            EXPECT_EQ(row.control->y(), row.rect.y());
+        } else {
+            EXPECT_EQ(row.control->pos(), row.rect.topLeft());
+        }
         if (!row.sizedToText) {
             EXPECT_EQ(row.control->size(), row.rect.size());
             continue;
@@ -161,6 +166,14 @@ TEST_F(HelpDialog, KeyNamesFillTheirClassicBoxes) {
         EXPECT_NEAR(label->width(), box.width(), Tolerance);
         EXPECT_NEAR(label->height(), box.height(), 1);
     }
+}
+
+// The credit line is centred in its band, as the copyright line and the link are.
+TEST_F(HelpDialog, CreditLineIsCentredInItsBand) {
+    const QRect credit = dialog.Label10->geometry();
+    EXPECT_EQ(dialog.Label10->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_NEAR(credit.x() + credit.width() / 2.0, 281 / 2.0, 1.0)
+        << "spans " << credit.left() << " to " << credit.right();
 }
 
 TEST_F(HelpDialog, ShowsTheKeysInTheirFaces) {

@@ -34,8 +34,8 @@ constexpr QRect CopyrightBand{2, 69, 279, 23};
 constexpr QRect CopyrightLine{6, 73, 268, 17};
 constexpr QRect IconRect{16, 20, 32, 32};
 constexpr QRect IconFrame{10, 13, 40, 41};
-constexpr QPoint CreditTopLeft{80, 104};
 constexpr QRect CreditBand{0, 96, 281, 33};
+constexpr int CreditTop = 104;
 constexpr QRect LinkBand{0, 136, 281, 33};
 constexpr QPoint LinkTopLeft{80, 144};
 constexpr QRect CancelRect{104, 178, 69, 23};
@@ -109,8 +109,10 @@ TMorvo2::TMorvo2(QWidget* parent)
     Bevel3 = new Bevel(this, IconFrame, Bevel::Style::Raised);
 
     Label10 = makeTextLabel(this, QStringLiteral("Zelvor 2.0 by the Zelvor developers"),
-                            CreditTopLeft, regular);
+                            {0, CreditTop}, regular);
     Label10->setAlignment(Qt::AlignCenter);
+    // Sized to its text, which in this face is wider than the classic one: centred in its band.
+    Label10->move(CreditBand.x() + (CreditBand.width() - Label10->width()) / 2, CreditTop);
     Bevel4 = new Bevel(this, CreditBand);
     Bevel5 = new Bevel(this, LinkBand);
 
