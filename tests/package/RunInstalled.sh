@@ -59,8 +59,9 @@ done
 echo "Depends: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
-    ./usr/share/icons/hicolor/scalable/apps/; do
+for path in ./usr/games/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
+    ./usr/share/icons/hicolor/scalable/apps/ ./usr/share/doc/zelvor/copyright \
+    ./usr/share/doc/zelvor/changelog.gz ./usr/share/man/man6/zelvor.6.gz; do
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
 outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
@@ -69,13 +70,21 @@ outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     apt-get install -y -qq --no-install-recommends "$deb"
     trap 'apt-get remove -y -qq zelvor >/dev/null' EXIT
-    program=/usr/bin/zelvor
+    root=
 else
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     dpkg-deb -x "$deb" "$scratch"
-    program=$scratch/usr/bin/zelvor
+    root=$scratch
 fi
+
+# The menu starts the entry's command by name, found in the path a user's session has.
+exec_line=$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+user_path=$(sed -n 's/^ENV_PATH[[:space:]]\+PATH=//p' /etc/login.defs)
+[ -n "$user_path" ] || fail "/etc/login.defs gives no ENV_PATH"
+program=$(PATH=$(sed "s|^|$root|; s|:|:$root|g" <<<"$user_path") command -v "$exec_line") ||
+    fail "the desktop entry's command '$exec_line' is not found in $user_path"
+echo "The desktop entry starts $program"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --in-x-server "$program"
 echo "Installed package starts and shows its window."
