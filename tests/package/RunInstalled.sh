@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks a built Debian package, then starts the game it installs and waits for its window.
+# Checks a built Debian package with lintian and by hand, then starts the game the way its
+# desktop entry does and waits for its window.
 # Usage: RunInstalled.sh PATH/zelvor_VERSION_ARCH.deb
 # In CI, as root, the package is installed with apt-get and removed afterwards, which also proves
 # its dependencies resolve; elsewhere it is unpacked into a scratch folder.
@@ -38,12 +39,15 @@ fi
 deb=$(realpath "$1")
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-ensure_packages "${TEST_PACKAGES[@]}"
+ensure_packages "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
+
+# Debian's own checks: any error or warning fails; informational tags are shown, not counted.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
 # The control fields that a plain CPack run would get wrong or leave out.
 version=$(sed -n 's/^project(Zelvor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
