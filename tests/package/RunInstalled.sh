@@ -83,7 +83,8 @@ else
 fi
 
 # The menu starts the entry's command by name, found in the path a user's session has.
-exec_line=$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/*.desktop)
+desktop_entry=$(grep -m1 '^\./usr/share/applications/.*\.desktop$' <<<"$contents")
+exec_line=$(sed -n 's/^Exec=//p' "$root/${desktop_entry#./}")
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]\+PATH=//p' /etc/login.defs)
 [ -n "$user_path" ] || fail "/etc/login.defs gives no ENV_PATH"
 program=$(PATH=$(sed "s|^|$root|; s|:|:$root|g" <<<"$user_path") command -v "$exec_line") ||
