@@ -52,10 +52,10 @@ GameWindow::~GameWindow() {
     process_.waitForFinished(KillTimeoutMs);
 }
 
-void GameWindow::Start(const QString& program) {
+void GameWindow::Start(const QString& program, const QStringList& arguments) {
     // The program's warnings (fonts, pictures) belong in the test's log.
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(program, {});
+    process_.start(program, arguments);
     ASSERT_TRUE(process_.waitForStarted(StartTimeoutMs))
         << program.toStdString() << " did not start: " << process_.errorString().toStdString();
     mainWindow_ = WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs);
@@ -95,6 +95,13 @@ void GameWindow::Focus(const QString& windowId) {
     const ToolRun run =
         RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     EXPECT_EQ(run.exitCode, 0) << "xdotool windowfocus " << windowId.toStdString() << ": "
+                               << run.output.toStdString();
+}
+
+void GameWindow::Move(const QString& windowId, int x, int y) {
+    const ToolRun run = RunXdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                    windowId, QString::number(x), QString::number(y)});
+    EXPECT_EQ(run.exitCode, 0) << "xdotool windowmove " << windowId.toStdString() << ": "
                                << run.output.toStdString();
 }
 
