@@ -28,3 +28,7 @@ PACKAGE_PACKAGES=(dpkg-dev lintian)
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
 WINE_PACKAGES=(wine wine64)
+# What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
+# core's tests in wasm, and headless Chromium driven by Selenium tests it.
+WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
