@@ -21,8 +21,8 @@ GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liber
 # the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev)
-# What making the Debian package needs beyond the game: dpkg-shlibdeps.
-PACKAGE_PACKAGES=(dpkg-dev)
+# What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
 # compiler for the tool that writes its icon.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)

@@ -241,6 +241,19 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOwnCommand) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// The title and version are drawn over the window's corner above Start; clicks there must
+// still reach the button, over the whole of its face.
+TEST_F(MainWindowTest, StartTakesClicksOverItsWholeFaceEvenUnderTheTitles) {
+    const QRect start{282, 44, 62, 20};
+    for (const QPoint point : {QPoint(300, 44), QPoint(320, 44), start.topLeft(), start.topRight(),
+                               start.bottomLeft(), start.bottomRight(), start.center()}) {
+        EXPECT_EQ(window.childAt(point), window.SpeedButton5) << point.x() << "," << point.y();
+    }
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 44));
+    EXPECT_TRUE(window.Timer1->enabled()) << "the click did not start the game";
+    EXPECT_FALSE(window.SpeedButton5->isEnabled());
+}
+
 TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
     QDialog help(&window);
     window.setHelpDialog(help);
