@@ -158,11 +158,12 @@ void Styles(Json& json) {
     json.close(']');
 }
 
-void HelpLabel(Json& json, std::string_view name, HelpControl control, std::string_view text) {
+void HelpLabel(Json& json, std::string_view name, HelpControl control, std::string_view text,
+               Size textSize = {}) {
     json.key(name)
         .open('{')
         .key("at")
-        .rect(HelpDialogLayout::geometry(control))
+        .rect(HelpDialogLayout::geometry(control, textSize))
         .key("text")
         .text(text)
         .close('}');
@@ -185,7 +186,9 @@ void Help(Json& json) {
     }
     json.close(']');
     HelpLabel(json, "copyright", HelpControl::Label9, Texts::CopyrightLine);
-    HelpLabel(json, "credit", HelpControl::Label10, Texts::CreditLine);
+    // The page centres the credit's text itself, so the line takes the whole band to centre in.
+    const int creditBand = HelpDialogLayout::geometry(HelpControl::Bevel4).width;
+    HelpLabel(json, "credit", HelpControl::Label10, Texts::CreditLine, {creditBand, 0});
     HelpLabel(json, "link", HelpControl::WebLabel1, Texts::LinkText);
     json.key("address").text(Texts::WebsiteAddress);
     HelpLabel(json, "cancel", HelpControl::BitBtn1, Texts::CancelCaption);

@@ -252,6 +252,15 @@ class WindowTest(PageTest):
         self.assertTrue(link.get_attribute("href").startswith("https://"))
         self.assertEqual(link.get_attribute("target"), "_blank")
         self.assertIn("noopener", link.get_attribute("rel"))
+        # The credit line's text is centred in its band, 281 pixels wide from the left edge.
+        credit_centre = self.driver.execute_script("""
+            const credit = [...document.querySelectorAll('#help .label')].find(
+                (label) => label.textContent === 'Zelvor 2.0 by the Zelvor developers');
+            const text = document.createRange();
+            text.selectNodeContents(credit);
+            const box = text.getBoundingClientRect();
+            return box.left + box.width / 2 - credit.parentElement.getBoundingClientRect().left;""")
+        self.assertAlmostEqual(credit_centre, 281 / 2, delta=2)
         cancel = help_dialog.find_element(By.CSS_SELECTOR, "button.cancel")
         self.assertEqual(cancel.get_attribute("title"), "Close help")
         self.assertEqual(self.driver.switch_to.active_element, cancel)
