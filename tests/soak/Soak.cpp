@@ -9,9 +9,11 @@
 
 #include "tests/real_window/WindowPicture.h"
 #include "tests/soak/RssSampler.h"
-#include "tests/soak/Xdotool.h"
+#include "harness/Xdotool.h"
 
 namespace zelvor::soak {
+
+using namespace harness;
 
 namespace {
 

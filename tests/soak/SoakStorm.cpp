@@ -4,9 +4,11 @@
 #include <array>
 
 #include "tests/soak/Soak.h"
-#include "tests/soak/Xdotool.h"
+#include "harness/Xdotool.h"
 
 namespace zelvor::soak {
+
+using namespace harness;
 
 namespace {
 
