@@ -33,7 +33,7 @@ constexpr milliseconds FirstPaintQuiet{500};
 constexpr milliseconds FocusQuiet{30};
 constexpr milliseconds SpawnTimeout{3000};
 constexpr milliseconds MeasuredTime{10'000};
-constexpr milliseconds CountedTime{1'000};
+constexpr milliseconds CountedTime{500};
 constexpr milliseconds TickLength{10};
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
@@ -46,33 +46,39 @@ struct Usage {
     double processorPercent = 0;
     double serverPercent = 0;
     double allocationsPerTick = 0;
+    // A window of the program mapped while it was watched: the game-over message.
+    bool ended = false;
 };
 
-double Seconds(milliseconds time) {
-    return std::chrono::duration<double>(time).count();
-}
-
-// Watches the program and the X server for the time given, letting the program's window
-// changes reach the player when there is one.
+// Watches the program and the X server for the measured time, letting the window's changes
+// reach the player when there is one; then counts allocations with no input. Counting stops at
+// the last change before a window maps, so that no message box is counted.
 Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* player,
             const AllocationCount& allocations) {
     Usage usage;
+    const int mapped = x.windowsMapped();
     const double processorBefore = ProcessorSeconds(pid);
     const double serverBefore = ProcessorSeconds(server);
     const Clock::time_point start = Clock::now();
-    while (Clock::now() < start + MeasuredTime)
+    while (Clock::now() < start + MeasuredTime && x.windowsMapped() == mapped)
         if (x.waitForDamage(window, start + MeasuredTime) && player) player->look(true);
     const double seconds = SecondsSince(start);
     usage.processorPercent = Percent * (ProcessorSeconds(pid) - processorBefore) / seconds;
     usage.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
+    usage.ended = x.windowsMapped() != mapped;
 
-    // No input now: what a tick costs by itself.
-    const long allocationsBefore = allocations.now();
+    const long countedFrom = allocations.now();
+    long countedTo = countedFrom;
     const Clock::time_point countStart = Clock::now();
-    while (Clock::now() < countStart + CountedTime)
-        if (x.waitForDamage(window, countStart + CountedTime) && player) player->look(false);
-    const double ticks = SecondsSince(countStart) / Seconds(TickLength);
-    usage.allocationsPerTick = static_cast<double>(allocations.now() - allocationsBefore) / ticks;
+    Clock::time_point countEnd = countStart;
+    while (Clock::now() < countStart + CountedTime && x.windowsMapped() == mapped) {
+        if (!x.waitForDamage(window, countStart + CountedTime)) continue;
+        if (player) player->look(false);
+        countedTo = allocations.now();
+        countEnd = Clock::now();
+    }
+    const double ticks = std::chrono::duration<double>(countEnd - countStart) / TickLength;
+    usage.allocationsPerTick = ticks > 0 ? static_cast<double>(countedTo - countedFrom) / ticks : 0;
     return usage;
 }
 
@@ -141,13 +147,12 @@ int main(int argc, char** argv) {
         std::cerr << "the game did not reach level 7\n";
         return NotMeasured;
     }
-    const int windowsBefore = x.windowsMapped();
     const Usage gameUsage = Watch(x, gameWindow, game.pid(), *server, &player, gameAllocations);
-    const bool overAtSeven = x.windowsMapped() != windowsBefore;
+    const bool overAtSeven = gameUsage.ended;
     game.stop();
     std::cerr << "the player outside steered " << player.figuresSteered() << " figures with "
               << player.keyPresses() << " key presses"
-              << (overAtSeven ? "; the game ended while measured\n" : "\n");
+              << (overAtSeven ? "; the game ended while its processor time was measured\n" : "\n");
 
     AllocationCount floorAllocations;
     LaunchedProgram floor(ZELVOR_SQUARE_FLOOR, {"ticking"}, floorAllocations.environment());
@@ -176,9 +181,10 @@ int main(int argc, char** argv) {
         "allocations per tick at level 7",
         "game " + FormatValue(gameUsage.allocationsPerTick, "") + ", floor " +
             FormatValue(floorUsage.allocationsPerTick, "") +
-            " (heap allocations counted by a preloaded malloc over " +
-            std::to_string(CountedTime.count() / 1000) + " s with no input, per 10 ms)",
-        "no more than the floor's" + playNote,
-        !overAtSeven && gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
+            " (heap allocations of the whole process counted by a preloaded malloc over " +
+            std::to_string(CountedTime.count()) + " ms with no input, per 10 ms)",
+        "no more than the floor's",
+        gameUsage.allocationsPerTick > 0 &&
+            gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
     return held ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstring>
 
+#include "ui/PaintTransport.h"
+
 namespace {
 
 constexpr int WindowSide = 64;
@@ -47,6 +49,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Paints reach the X server as the game sends them, so that only the work differs.
+    zelvor::SendPaintsDownTheConnection();
     QApplication application(argc, argv);
     SquareWindow window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
     window.show();
