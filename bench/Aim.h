@@ -15,11 +15,8 @@ using harness::Placement;
 // A well-known simple evaluation of a falling-blocks position, scaled to integers, with the
 // height the figure lands at added: without it, a tower and a valley beside it weigh the same
 // and the player builds towers in this deep glass.
-inline constexpr harness::AimStyle SteadyStyle{.fullRow = 760,
-                                               .hole = 360,
-                                               .height = 510,
-                                               .unevenness = 180,
-                                               .landingHeight = 450};
+inline constexpr harness::AimStyle SteadyStyle{
+    .fullRow = 760, .hole = 360, .height = 510, .unevenness = 180, .landingHeight = 450};
 
 // Where the steady player puts the figure in play; nothing when no figure is in play.
 std::optional<Placement> ChooseAim(const Game& game);

@@ -16,10 +16,10 @@ AllocationCount::AllocationCount() {
     const int file = mkstemp(pattern.data());
     if (file < 0) return;
     path_ = pattern;
-    void* shared = ftruncate(file, sizeof(std::atomic<long>)) == 0
-                       ? mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
-                              MAP_SHARED, file, 0)
-                       : MAP_FAILED;
+    void* shared =
+        ftruncate(file, sizeof(std::atomic<long>)) == 0
+            ? mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0)
+            : MAP_FAILED;
     close(file);
     if (shared != MAP_FAILED) counter_ = static_cast<std::atomic<long>*>(shared);
 }

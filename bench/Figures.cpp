@@ -38,8 +38,8 @@ bool PrintTimedFigure(std::string_view name, std::string_view value, std::string
                       bool held, const LoadWatch& load) {
     const std::optional<std::string> busy = load.tooHigh();
     if (!busy) return PrintFigure(name, value, budget, held);
-    std::cout << name << ": " << value << " (budget: " << budget << ", not judged: " << *busy
-              << ")" << std::endl;
+    std::cout << name << ": " << value << " (budget: " << budget << ", not judged: " << *busy << ")"
+              << std::endl;
     return true;
 }
 

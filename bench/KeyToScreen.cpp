@@ -26,9 +26,9 @@ constexpr int DefaultFigures = 100;
 constexpr milliseconds ShowTimeout{20'000};
 constexpr milliseconds FirstPaintQuiet{500};
 // Focus moving in or out repaints a window; that settles before a key is timed.
-constexpr milliseconds FocusQuiet{30};
+constexpr milliseconds FocusQuiet{50};
 // Damage that follows the timed one by less than this belongs to the same paint.
-constexpr milliseconds PaintQuiet{20};
+constexpr milliseconds PaintQuiet{30};
 // A drop's paints end once the window has been still this long.
 constexpr milliseconds DropQuiet{30};
 constexpr milliseconds NoChangeTimeout{250};
@@ -59,6 +59,8 @@ void Tap(XSession& x, KeySym key) {
 // From the press to the window's first damage, or to its last one when toLast is set; nothing
 // when the window did not change.
 std::optional<double> TimeKey(XSession& x, Window window, KeySym key, bool toLast) {
+    // A late piece of an earlier paint must not pass for this key's.
+    x.discardDamage(window);
     x.key(key, true);
     const Clock::time_point pressed = Clock::now();
     const std::optional<Clock::time_point> first =

@@ -56,10 +56,11 @@ bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& lo
     for (const MedianFigure& figure : figures) {
         const std::string budget = "median under " + FormatLimit(figure.limit, figure.unitName);
         const std::optional<double> median = reporter.median(figure.name);
-        held &= median ? PrintTimedFigure(figure.name,
-                                          FormatValue(*median, figure.unitName) + ", " + figure.what,
-                                          budget, *median < figure.limit, load)
-                       : PrintFigure(figure.name, reporter.error(figure.name), budget, false);
+        held &= median
+                    ? PrintTimedFigure(figure.name,
+                                       FormatValue(*median, figure.unitName) + ", " + figure.what,
+                                       budget, *median < figure.limit, load)
+                    : PrintFigure(figure.name, reporter.error(figure.name), budget, false);
     }
     return held;
 }

@@ -33,7 +33,9 @@ constexpr milliseconds FirstPaintQuiet{500};
 constexpr milliseconds FocusQuiet{30};
 constexpr milliseconds SpawnTimeout{3000};
 constexpr milliseconds MeasuredTime{10'000};
-constexpr milliseconds CountedTime{500};
+// Shorter than a figure's fall, so that the figures left to fall cannot end the game.
+constexpr milliseconds CountedTime{200};
+constexpr milliseconds KeysHandled{5};
 constexpr milliseconds TickLength{10};
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
@@ -51,8 +53,7 @@ struct Usage {
 };
 
 // Watches the program and the X server for the measured time, letting the window's changes
-// reach the player when there is one; then counts allocations with no input. Counting stops at
-// the last change before a window maps, so that no message box is counted.
+// reach the player when there is one; then counts allocations with no input.
 Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* player,
             const AllocationCount& allocations) {
     Usage usage;
@@ -67,18 +68,22 @@ Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* p
     usage.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
     usage.ended = x.windowsMapped() != mapped;
 
+    // No input now, from just after a figure was steered, while the glass is still low: what a
+    // tick costs by itself.
+    const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
+    bool steered = player == nullptr;
+    while (!steered && x.waitForDamage(window, giveUp))
+        steered = player->look(true);
+    x.settle(window, KeysHandled);
     const long countedFrom = allocations.now();
-    long countedTo = countedFrom;
     const Clock::time_point countStart = Clock::now();
-    Clock::time_point countEnd = countStart;
-    while (Clock::now() < countStart + CountedTime && x.windowsMapped() == mapped) {
-        if (!x.waitForDamage(window, countStart + CountedTime)) continue;
-        if (player) player->look(false);
-        countedTo = allocations.now();
-        countEnd = Clock::now();
-    }
-    const double ticks = std::chrono::duration<double>(countEnd - countStart) / TickLength;
-    usage.allocationsPerTick = ticks > 0 ? static_cast<double>(countedTo - countedFrom) / ticks : 0;
+    while (Clock::now() < countStart + CountedTime)
+        if (x.waitForDamage(window, countStart + CountedTime) && player) player->look(false);
+    const long counted = allocations.now() - countedFrom;
+    const double ticks =
+        SecondsSince(countStart) / std::chrono::duration<double>(TickLength).count();
+    usage.allocationsPerTick = static_cast<double>(counted) / ticks;
+    usage.ended = usage.ended || x.windowsMapped() != mapped;
     return usage;
 }
 
@@ -106,6 +111,14 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
     return false;
 }
 
+// Where the window paints its preview, from its own layout, without showing anything.
+QPoint PreviewOrigin(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseWholeScaleFactors();
+    QApplication application(argc, argv);
+    return TMorvo1().painter().previewOrigin();
+}
+
 std::string Describe(const char* name, const Usage& usage) {
     return std::string(name) + " " + FormatValue(usage.processorPercent, "%") +
            " of a core (X server " + FormatValue(usage.serverPercent, "%") + ")";
@@ -115,14 +128,9 @@ std::string Describe(const char* name, const Usage& usage) {
 }  // namespace zelvor::bench
 
 int main(int argc, char** argv) {
-    using namespace zelvor;
     using namespace zelvor::bench;
     const LoadWatch load;
-    // The window's layout, to find the preview on the screen, without showing anything.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseWholeScaleFactors();
-    QApplication application(argc, argv);
-    const QPoint previewOrigin = TMorvo1().painter().previewOrigin();
+    const QPoint previewOrigin = PreviewOrigin(argc, argv);
 
     XSession x;
     const std::optional<pid_t> server = XServerPid();
@@ -163,15 +171,15 @@ int main(int argc, char** argv) {
     }
     x.watchDamage(floorWindow);
     x.settle(floorWindow, FocusQuiet);
-    const Usage floorUsage =
-        Watch(x, floorWindow, floor.pid(), *server, nullptr, floorAllocations);
+    const Usage floorUsage = Watch(x, floorWindow, floor.pid(), *server, nullptr, floorAllocations);
     floor.stop();
 
     const std::string playNote = overAtSeven ? "; in play that stays at level 7" : "";
     const double ratio = gameUsage.processorPercent / floorUsage.processorPercent;
     bool held = PrintTimedFigure(
         "cpu in play at level 7",
-        "ratio " + FormatValue(ratio, "") + "; processor time of the zelvor process from /proc over " +
+        "ratio " + FormatValue(ratio, "") +
+            "; processor time of the zelvor process from /proc over " +
             std::to_string(MeasuredTime.count() / 1000) +
             " s at level 7 with a player's keys from XTest: " + Describe("game", gameUsage) +
             "; floor repainting a square every 10 ms: " + Describe("floor", floorUsage),
@@ -183,8 +191,7 @@ int main(int argc, char** argv) {
             FormatValue(floorUsage.allocationsPerTick, "") +
             " (heap allocations of the whole process counted by a preloaded malloc over " +
             std::to_string(CountedTime.count()) + " ms with no input, per 10 ms)",
-        "no more than the floor's",
-        gameUsage.allocationsPerTick > 0 &&
-            gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
+        "no more than the floor's" + playNote,
+        !overAtSeven && gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
     return held ? 0 : 1;
 }

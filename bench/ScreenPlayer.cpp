@@ -4,13 +4,12 @@
 #include "ui/GlassPainter.h"
 #include "ui/Palette.h"
 // Then the rest.
-#include "bench/ScreenPlayer.h"
-
 #include <X11/keysym.h>
 
 #include <cstdlib>
 
 #include "bench/Aim.h"
+#include "bench/ScreenPlayer.h"
 
 namespace zelvor::bench {
 
@@ -29,7 +28,8 @@ QRect GlassArea() {
 }
 
 // The entry row at or below the top where the figure's cells all show its colour.
-std::optional<std::uint8_t> FigureRow(const GlassGrid& glass, const FigureBox& box, ColorCode color) {
+std::optional<std::uint8_t> FigureRow(const GlassGrid& glass, const FigureBox& box,
+                                      ColorCode color) {
     constexpr int RowsToLook = 4;
     for (int row = 0; row < RowsToLook; ++row) {
         bool found = true;
@@ -110,8 +110,8 @@ void ScreenPlayer::steer(const NextFigure& figure) {
                               .FigRow = *row,
                               .FigTurn = NewFigureTurn,
                               .FigColor = figure.color};
-    const std::optional<Placement> aim = harness::BestPlacement(
-        harness::LandedGlass(glass, fields, box), fields, SteadyStyle);
+    const std::optional<Placement> aim =
+        harness::BestPlacement(harness::LandedGlass(glass, fields, box), fields, SteadyStyle);
     if (!aim) return;
     // Each Up takes the turn one down; a turn keeps the box's column.
     press(XK_Up, (NewFigureTurn - aim->turn + TurnCount) % TurnCount);

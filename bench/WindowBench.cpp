@@ -1,5 +1,6 @@
 // The real main window's paints on Qt's offscreen platform: the repaint after a one-row fall,
-// a Left key from the window's key handler to the repainted figure, and the full paint of the glass.
+// a Left key from the window's key handler to the repainted figure, and the full paint of the
+// glass.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -97,6 +97,12 @@ std::optional<Clock::time_point> XSession::waitForDamage(Window window,
     return std::nullopt;
 }
 
+void XSession::discardDamage(Window window) {
+    XSync(display_, False);
+    while (waitForDamage(window, Clock::now())) {
+    }
+}
+
 void XSession::settle(Window window, std::chrono::milliseconds quiet) {
     while (waitForDamage(window, Clock::now() + quiet)) {
     }

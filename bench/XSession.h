@@ -34,6 +34,8 @@ public:
     void watchDamage(Window window);
     // When the window's pixels next change, or nothing if they do not before the deadline.
     std::optional<Clock::time_point> waitForDamage(Window window, Clock::time_point deadline);
+    // Forgets the window's changes that the server has reported so far.
+    void discardDamage(Window window);
     // Waits until the window's pixels have not changed for the quiet time.
     void settle(Window window, std::chrono::milliseconds quiet);
     // How many top-level windows mapped while waiting for damage.

@@ -46,8 +46,8 @@ QString ShownWindow(const QString& titlePattern) {
 }
 
 QStringList ShownTitles(const QString& titlePattern) {
-    const ToolRun run =
-        RunXdotool(SearchShown(titlePattern) << QStringLiteral("getwindowname") << QStringLiteral("%@"));
+    const ToolRun run = RunXdotool(SearchShown(titlePattern)
+                                   << QStringLiteral("getwindowname") << QStringLiteral("%@"));
     return run.exitCode == 0 ? run.output.split('\n', Qt::SkipEmptyParts) : QStringList{};
 }
 
@@ -55,7 +55,7 @@ bool PressKeys(const QString& window, const QStringList& keys, int delayMs) {
     return RunXdotool(QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                                   QStringLiteral("key"), QStringLiteral("--delay"),
                                   QString::number(delayMs)} +
-                          keys)
+                      keys)
                .exitCode == 0;
 }
 
@@ -70,9 +70,9 @@ bool KeyUp(const QString& key) {
 }
 
 bool Click(const QString& window, int x, int y) {
-    return RunXdotool(
-               {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                QString::number(y), QStringLiteral("click"), QStringLiteral("1")})
+    return RunXdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                       QString::number(x), QString::number(y), QStringLiteral("click"),
+                       QStringLiteral("1")})
                .exitCode == 0;
 }
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "harness/Xdotool.h"
 #include "tests/real_window/WindowPicture.h"
 #include "tests/soak/RssSampler.h"
-#include "harness/Xdotool.h"
 
 namespace zelvor::soak {
 

@@ -3,8 +3,8 @@
 #include <QThread>
 #include <array>
 
-#include "tests/soak/Soak.h"
 #include "harness/Xdotool.h"
+#include "tests/soak/Soak.h"
 
 namespace zelvor::soak {
 
