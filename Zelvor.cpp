@@ -1,8 +1,10 @@
 // Zelvor 2.0: creates the main window, then the hidden help dialog, and runs the game.
 #include <QApplication>
 
+#include "frontend/Texts.h"
 #include "ui/Fonts.h"
 #include "ui/PaintTransport.h"
+#include "ui/QtTypes.h"
 #include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELVOR_VERSION));
+    QApplication::setApplicationVersion(zelvor::ToQString(zelvor::Texts::Version));
 
     zelvor::TMorvo1 Morvo1;
     zelvor::TMorvo2 Morvo2(&Morvo1);

@@ -2,12 +2,6 @@
 // a player outside it steers with real key presses, and its heap allocations per tick with no
 // input, against the square floor program repainting every 10 ms; the X server's processor time
 // is reported beside each.
-// Qt's headers come before Xlib's, whose macros (None, Bool) would break them.
-#include <QApplication>
-
-#include "ui/Scaling.h"
-#include "ui/Zelvor1.h"
-// Then the rest.
 #include <X11/keysym.h>
 
 #include <iostream>
@@ -111,14 +105,6 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
     return false;
 }
 
-// Where the window paints its preview, from its own layout, without showing anything.
-QPoint PreviewOrigin(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseWholeScaleFactors();
-    QApplication application(argc, argv);
-    return TMorvo1().painter().previewOrigin();
-}
-
 std::string Describe(const char* name, const Usage& usage) {
     return std::string(name) + " " + FormatValue(usage.processorPercent, "%") +
            " of a core (X server " + FormatValue(usage.serverPercent, "%") + ")";
@@ -127,10 +113,9 @@ std::string Describe(const char* name, const Usage& usage) {
 }  // namespace
 }  // namespace zelvor::bench
 
-int main(int argc, char** argv) {
+int main() {
     using namespace zelvor::bench;
     const LoadWatch load;
-    const QPoint previewOrigin = PreviewOrigin(argc, argv);
 
     XSession x;
     const std::optional<pid_t> server = XServerPid();
@@ -149,7 +134,7 @@ int main(int argc, char** argv) {
     x.settle(gameWindow, FirstPaintQuiet);
     x.focus(gameWindow);
     x.settle(gameWindow, FocusQuiet);
-    ScreenPlayer player(x, gameWindow, previewOrigin);
+    ScreenPlayer player(x, gameWindow);
     player.look(false);
     if (!ClimbToLevelSeven(x, gameWindow, player)) {
         std::cerr << "the game did not reach level 7\n";

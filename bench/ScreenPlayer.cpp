@@ -1,15 +1,15 @@
 // Cells are told by their colour at the centre; a preview cell is filled when its left edge has
 // the grey of a bevel. A new figure stands at its entry column, in its entry turn.
-// Qt's headers come before Xlib's, whose macros (None, Bool) would break them.
-#include "ui/GlassPainter.h"
-#include "ui/Palette.h"
-// Then the rest.
+#include "bench/ScreenPlayer.h"
+
 #include <X11/keysym.h>
 
 #include <cstdlib>
 
 #include "bench/Aim.h"
-#include "bench/ScreenPlayer.h"
+#include "frontend/GlassPainter.h"
+#include "frontend/MainWindowLayout.h"
+#include "frontend/Palette.h"
 
 namespace zelvor::bench {
 
@@ -17,14 +17,19 @@ namespace {
 
 constexpr int TurnCount = NewFigureTurn + 1;
 
-unsigned long Rgb(const QColor& color) {
-    constexpr unsigned long RgbBits = 0xFFFFFF;
-    return color.rgb() & RgbBits;
+constexpr unsigned long Pixel(Rgb colour) {
+    constexpr int Byte = 8;
+    return (static_cast<unsigned long>(colour.red) << (2 * Byte)) |
+           (static_cast<unsigned long>(colour.green) << Byte) | colour.blue;
 }
 
-QRect GlassArea() {
+Rect GlassArea() {
     return GlassPainter::GlassCellRect(0, 0).united(
         GlassPainter::GlassCellRect(GlassRows - 1, GlassCols - 1));
+}
+
+Point Centre(const Rect& cell) {
+    return {cell.x + cell.width / 2, cell.y + cell.height / 2};
 }
 
 // The entry row at or below the top where the figure's cells all show its colour.
@@ -45,18 +50,18 @@ std::optional<std::uint8_t> FigureRow(const GlassGrid& glass, const FigureBox& b
 
 }  // namespace
 
-ScreenPlayer::ScreenPlayer(XSession& x, Window window, QPoint previewOrigin)
+ScreenPlayer::ScreenPlayer(XSession& x, Window window)
     : x_(x),
-      previewOrigin_(previewOrigin),
-      preview_(x.display(), window, previewOrigin.x(), previewOrigin.y(),
-               PreviewCols * PreviewCellSize, PreviewRows * PreviewCellSize),
-      glass_(x.display(), window, GlassArea().x(), GlassArea().y(), GlassArea().width(),
-             GlassArea().height()) {}
+      preview_(x.display(), window, MainWindowLayout::PreviewOrigin().x,
+               MainWindowLayout::PreviewOrigin().y, PreviewCols * PreviewCellSize,
+               PreviewRows * PreviewCellSize),
+      glass_(x.display(), window, GlassArea().x, GlassArea().y, GlassArea().width,
+             GlassArea().height) {}
 
-std::optional<ColorCode> ScreenPlayer::readCell(int x, int y) {
-    const unsigned long pixel = glass_.pixel(x, y);
+std::optional<ColorCode> ScreenPlayer::readCell(Point centre) {
+    const unsigned long pixel = glass_.pixel(centre.x, centre.y);
     for (std::size_t code = 0; code < Palette::CellColors.size(); ++code)
-        if (Rgb(Palette::CellColors[code]) == pixel) return static_cast<ColorCode>(code);
+        if (Pixel(Palette::CellColors[code]) == pixel) return static_cast<ColorCode>(code);
     return std::nullopt;
 }
 
@@ -64,11 +69,12 @@ std::optional<ScreenPlayer::NextFigure> ScreenPlayer::readPreview() {
     if (!preview_.refresh()) return std::nullopt;
     ShapeTemplate seen{};
     std::optional<unsigned long> colour;
+    const Point origin = MainWindowLayout::PreviewOrigin();
     for (int row = 0; row < PreviewRows; ++row)
         for (int col = 0; col < PreviewCols; ++col) {
-            const int x = previewOrigin_.x() + col * PreviewCellSize;
-            const int y = previewOrigin_.y() + row * PreviewCellSize;
-            if (preview_.pixel(x, y + PreviewCellSize / 2) != Rgb(Palette::Gray)) continue;
+            const int x = origin.x + col * PreviewCellSize;
+            const int y = origin.y + row * PreviewCellSize;
+            if (preview_.pixel(x, y + PreviewCellSize / 2) != Pixel(Palette::Gray)) continue;
             seen[static_cast<std::size_t>(row * BoxSide + col)] = 1;
             colour = preview_.pixel(x + PreviewCellSize / 2, y + PreviewCellSize / 2);
         }
@@ -76,7 +82,7 @@ std::optional<ScreenPlayer::NextFigure> ScreenPlayer::readPreview() {
     for (std::size_t shape = 0; shape < ShapeTemplates.size(); ++shape) {
         if (ShapeTemplates[shape] != seen) continue;
         for (std::size_t code = FirstFigureColor; code <= LastFigureColor; ++code)
-            if (Rgb(Palette::CellColors[code]) == *colour)
+            if (Pixel(Palette::CellColors[code]) == *colour)
                 return NextFigure{static_cast<std::uint8_t>(shape), static_cast<ColorCode>(code)};
     }
     return std::nullopt;
@@ -96,9 +102,9 @@ void ScreenPlayer::steer(const NextFigure& figure) {
     GlassGrid glass;
     for (int row = 0; row < GlassRows; ++row)
         for (int col = 0; col < GlassCols; ++col) {
-            const QPoint centre = GlassPainter::GlassCellRect(row, col).center();
             // A cell caught half painted counts as filled, which only makes the player careful.
-            glass.at(row, col) = readCell(centre.x(), centre.y()).value_or(HighestColorCode);
+            glass.at(row, col) =
+                readCell(Centre(GlassPainter::GlassCellRect(row, col))).value_or(HighestColorCode);
         }
     FigureBox box;
     box.load(ShapeTemplates[figure.shape]);

@@ -2,19 +2,19 @@
 // steers each new figure with XTest key presses, as a player at the keyboard would.
 #pragma once
 
-#include <QPoint>
 #include <cstdint>
 #include <optional>
 
 #include "bench/WindowCopy.h"
 #include "bench/XSession.h"
+#include "frontend/Geometry.h"
 #include "glass/GlassGrid.h"
 
 namespace zelvor::bench {
 
 class ScreenPlayer {
 public:
-    ScreenPlayer(XSession& x, Window window, QPoint previewOrigin);
+    ScreenPlayer(XSession& x, Window window);
 
     // Reads the preview after the window changed: when it shows another figure, the one it
     // showed before has come in, and is steered if steer is set. True when a figure came in.
@@ -31,12 +31,11 @@ private:
     };
 
     std::optional<NextFigure> readPreview();
-    std::optional<ColorCode> readCell(int x, int y);
+    std::optional<ColorCode> readCell(Point centre);
     void steer(const NextFigure& figure);
     void press(unsigned long keysym, int times);
 
     XSession& x_;
-    QPoint previewOrigin_;
     WindowCopy preview_;
     WindowCopy glass_;
     std::optional<NextFigure> shown_;

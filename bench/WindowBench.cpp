@@ -18,7 +18,8 @@
 #include "bench/Stopwatch.h"
 #include "bench/WindowDriving.h"
 #include "ui/Fonts.h"
-#include "ui/Palette.h"
+#include "ui/PainterCanvas.h"
+#include "ui/QtTypes.h"
 #include "ui/Scaling.h"
 #include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
@@ -48,7 +49,7 @@ bool BringFigureIn(TMorvo1& window) {
 
 // Whether the painter's record of what it last drew matches the glass: the paint has run.
 bool ShowsModel(TMorvo1& window) {
-    return window.painter().changedGlassArea(window.game().model().glass()).isEmpty();
+    return window.painter().changedGlassArea(window.game().model().glass()).empty();
 }
 
 // Whether the window's pixels show every glass cell in its colour.
@@ -57,8 +58,8 @@ bool ScreenShowsGlass(TMorvo1& window) {
     const GlassGrid& glass = window.game().model().glass();
     for (int row = 0; row < GlassRows; ++row)
         for (int col = 0; col < GlassCols; ++col)
-            if (screen.pixelColor(GlassPainter::GlassCellRect(row, col).center()) !=
-                Palette::CellColors[glass.at(row, col)])
+            if (screen.pixelColor(ToQRect(GlassPainter::GlassCellRect(row, col)).center()) !=
+                ToQColor(Palette::CellColors[glass.at(row, col)]))
                 return false;
     return true;
 }
@@ -110,11 +111,12 @@ void FullRepaint(benchmark::State& state, TMorvo1& window) {
     // A canvas of the window's own size, scale and pixel format.
     QImage canvas = window.screen()->grabWindow(window.winId()).toImage();
     QPainter painter(&canvas);
+    PainterCanvas painterCanvas(painter);
     GlassPainter& glassPainter = window.painter();
     for (auto _ : state) {
         glassPainter.FullRepaint = true;
         const Clock::time_point start = Clock::now();
-        glassPainter.FormPaint(painter, window.game());
+        glassPainter.FormPaint(painterCanvas, window.game());
         const double seconds = SecondsSince(start);
         if (glassPainter.cellsPaintedLast() != GlassCells)
             return state.SkipWithError("not every cell was painted");

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ui/GlassPainter.h"
-#include "ui/Palette.h"
+#include "frontend/GlassPainter.h"
+#include "ui/QtTypes.h"
 #include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
 
@@ -33,7 +33,7 @@ TEST(HiDpiTest, WindowDoublesAndCellsStayCrisp) {
     int filledChecked = 0;
     for (int row = 0; row < GlassRows; ++row)
         for (int col = 0; col < GlassCols; ++col) {
-            const QRect cell = GlassPainter::GlassCellRect(row, col);
+            const QRect cell = ToQRect(GlassPainter::GlassCellRect(row, col));
             for (int y = cell.top(); y <= cell.bottom(); ++y)
                 for (int x = cell.left(); x <= cell.right(); ++x) {
                     const QColor pixel = screen.pixelColor(x * Factor, y * Factor);
@@ -44,10 +44,10 @@ TEST(HiDpiTest, WindowDoublesAndCellsStayCrisp) {
                 }
             const QColor corner = screen.pixelColor(cell.left() * Factor, cell.top() * Factor);
             if (IsFilled(glass.at(row, col))) {
-                EXPECT_EQ(corner, Palette::Gray);
+                EXPECT_EQ(corner, QColor(128, 128, 128));
                 ++filledChecked;
             } else {
-                EXPECT_EQ(corner, Palette::Navy);
+                EXPECT_EQ(corner, QColor(0, 0, 128));
             }
         }
     EXPECT_EQ(filledChecked, 4);

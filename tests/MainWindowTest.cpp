@@ -10,7 +10,7 @@
 #include "tests/GlassText.h"
 #include "tests/ModalAnswer.h"
 #include "ui/Bevel.h"
-#include "ui/Palette.h"
+#include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
 #include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
@@ -70,13 +70,13 @@ TEST_F(MainWindowTest, LayoutAfterCreation) {
         EXPECT_EQ(label->text(), text);
         EXPECT_EQ(label->size(), label->sizeHint()) << text.toStdString();
     }
-    EXPECT_EQ(window.painter().previewOrigin(), QPoint(297, 140));
+    EXPECT_EQ(window.painter().previewOrigin(), (Point{297, 140}));
     for (QWidget* child : window.findChildren<QWidget*>())
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
 }
 
 TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
-    EXPECT_EQ(Screen().pixelColor(5, 6), Palette::Navy);
+    EXPECT_EQ(Screen().pixelColor(5, 6), QColor(0, 0, 128));
     StartAndSpawn();
     const int row = window.game().model().figure().FigRow;
     window.game().Timer1Timer();
@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
     const GlassGrid& glass = window.game().model().glass();
     for (int r = 0; r < GlassRows; ++r)
         for (int c = 0; c < GlassCols; ++c) {
-            const QRect cell = GlassPainter::GlassCellRect(r, c);
+            const QRect cell = ToQRect(GlassPainter::GlassCellRect(r, c));
             const QColor inside = screen.pixelColor(cell.center());
-            EXPECT_EQ(inside, Palette::CellColors[glass.at(r, c)]) << r << "," << c;
+            EXPECT_EQ(inside, ToQColor(Palette::CellColors[glass.at(r, c)])) << r << "," << c;
         }
     EXPECT_GT(figure.FigRow, 15);
 }
@@ -243,7 +243,8 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     EXPECT_FALSE(window.Timer1->enabled());
     EXPECT_EQ(FilledCells(window.game().model().glass()), 0);
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
-    EXPECT_EQ(Screen().pixelColor(GlassPainter::GlassCellRect(0, 6).center()), Palette::Navy);
+    EXPECT_EQ(Screen().pixelColor(ToQRect(GlassPainter::GlassCellRect(0, 6)).center()),
+              QColor(0, 0, 128));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "tests/GlassText.h"
-#include "ui/Messages.h"
 #include "ui/SpeedButton.h"
 #include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
@@ -26,6 +25,8 @@
 namespace zelvor::testing {
 namespace {
 
+constexpr const char* GameOverText = "Glass is full... Game over!";
+constexpr const char* ExitQuestionText = "Exit programm?";
 constexpr int PollMs = 5;
 constexpr int FastTickMs = 10;
 // Long enough for several fast ticks to arrive while a box is open.

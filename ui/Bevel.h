@@ -3,19 +3,19 @@
 
 #include <QWidget>
 
+#include "frontend/Bevels.h"
+
 namespace zelvor {
 
 class Bevel : public QWidget {
 public:
-    enum class Style { Lowered, Raised };
-
-    Bevel(QWidget* parent, const QRect& geometry, Style style = Style::Lowered);
+    Bevel(QWidget* parent, const QRect& geometry, BevelStyle style = BevelStyle::Lowered);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Style style_;
+    BevelStyle style_;
 };
 
 }  // namespace zelvor

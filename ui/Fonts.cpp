@@ -1,40 +1,41 @@
-// Font choices, in pixel sizes, since the layout is given in pixels.
+// The shared text styles in faces a Linux desktop has.
 #include "ui/Fonts.h"
+
+#include "frontend/TextStyles.h"
 
 namespace zelvor {
 
 namespace {
 
-constexpr int WindowFontPixels = 12;
-constexpr int TitleFontPixels = 21;
-constexpr int VersionFontPixels = 15;
-constexpr int DialogFontPixels = 11;
-constexpr int KeyFontPixels = 9;
-
-QFont Face(const char* family, int pixels, bool bold) {
-    QFont font(QString::fromLatin1(family));
+QFont Face(TextRole role) {
+    const TextStyle style = StyleOf(role);
+    QFont font(style.face == Typeface::Script ? QStringLiteral("Kaushan Script")
+                                              : QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
+    font.setPixelSize(style.pixels);
+    font.setBold(style.bold);
     return font;
 }
 
 }  // namespace
 
 QFont WindowFont() {
-    return Face("Liberation Sans", WindowFontPixels, false);
+    return Face(TextRole::Window);
+}
+QFont CounterFont() {
+    return Face(TextRole::Counter);
 }
 QFont TitleFont() {
-    return Face("Kaushan Script", TitleFontPixels, true);
+    return Face(TextRole::Title);
 }
 QFont VersionFont() {
-    return Face("Kaushan Script", VersionFontPixels, true);
+    return Face(TextRole::Version);
 }
 QFont DialogFont() {
-    return Face("Liberation Sans", DialogFontPixels, false);
+    return Face(TextRole::Dialog);
 }
 QFont KeyFont() {
-    return Face("Liberation Sans", KeyFontPixels, true);
+    return Face(TextRole::KeyName);
 }
 
 }  // namespace zelvor

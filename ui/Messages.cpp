@@ -3,18 +3,20 @@
 
 #include <QMessageBox>
 
+#include "frontend/Texts.h"
+#include "ui/QtTypes.h"
+
 namespace zelvor {
 
 void ShowGameOverMessage(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QString::fromLatin1(GameOverText), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, ToQString(Texts::GameOverTitle),
+                    ToQString(Texts::GameOverText), QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool AskExit(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QString::fromLatin1(ExitQuestionText), QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, ToQString(Texts::ExitQuestionTitle),
+                    ToQString(Texts::ExitQuestionText), QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }
 

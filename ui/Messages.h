@@ -5,9 +5,6 @@ class QWidget;
 
 namespace zelvor {
 
-inline constexpr const char* GameOverText = "Glass is full... Game over!";
-inline constexpr const char* ExitQuestionText = "Exit programm?";
-
 // Waits for OK; the window's timers keep running meanwhile.
 void ShowGameOverMessage(QWidget* parent);
 // True when the player answers Yes.

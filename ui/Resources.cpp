@@ -1,4 +1,4 @@
-// The pictures live in a static library, so their bundle is registered before first use.
+// The icon lives in a static library, so its bundle is registered before first use.
 #include "ui/Resources.h"
 
 static void RegisterBundle() {
@@ -7,13 +7,9 @@ static void RegisterBundle() {
 
 namespace zelvor {
 
-void RegisterPictures() {
+QIcon ProgramIcon() {
     static const bool registered = (RegisterBundle(), true);
     (void)registered;
-}
-
-QIcon ProgramIcon() {
-    RegisterPictures();
     return QIcon(QStringLiteral(":/zelvor-32.xpm"));
 }
 

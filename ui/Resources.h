@@ -1,14 +1,10 @@
-// The pictures compiled into the program.
+// The program icon in the form the desktop takes it.
 #pragma once
 
 #include <QIcon>
 
 namespace zelvor {
 
-// Makes the pictures reachable under ":/"; safe to call any number of times.
-void RegisterPictures();
-
-// The program icon.
 QIcon ProgramIcon();
 
 }  // namespace zelvor

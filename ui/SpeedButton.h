@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
 #include <QString>
+
+#include "frontend/Picture.h"
+#include "game/Platform.h"
 
 namespace zelvor {
 
@@ -11,16 +13,11 @@ class SpeedButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    // The caption marks its accelerator letter with '&'. Clicks by that letter are the
+    // Caption and hint are the button's own texts. Clicks by its accelerator letter are the
     // window's business, so the button registers no shortcut of its own.
-    SpeedButton(QWidget* parent, const QString& caption, const QString& hint);
-
-    // A picture holds the normal image and the disabled image side by side, on olive.
-    void setPicture(const QString& resource);
+    SpeedButton(QWidget* parent, Button which);
 
     const QString& caption() const { return caption_; }
-    // The accelerator letter in upper case, or a null character when there is none.
-    QChar accelerator() const;
 
     QSize sizeHint() const override { return size(); }
 
@@ -28,11 +25,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintFrame(QPainter& painter) const;
-
     QString caption_;
-    QPixmap normalImage_;
-    QPixmap disabledImage_;
+    // Without its '&', as it is measured.
+    QString plainCaption_;
+    const Picture* picture_ = nullptr;
 };
 
 }  // namespace zelvor

@@ -5,10 +5,11 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "ui/QtTypes.h"
+
 namespace zelvor {
 namespace {
 
-const QColor HoverColor{0, 0, 255};
 const QString OpenableScheme = QStringLiteral("https");
 
 // The address comes from the build, but a label is a setter away from any text: only a
@@ -54,7 +55,7 @@ void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void WebLabel::showLook(bool hovered) {
     QPalette look = palette();
-    look.setColor(QPalette::WindowText, hovered ? HoverColor : restingColor());
+    look.setColor(QPalette::WindowText, hovered ? ToQColor(Palette::Blue) : restingColor());
     setPalette(look);
 
     QFont style = font();

@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "ui/GlassPainter.h"
+#include "frontend/GlassPainter.h"
 #include "ui/Messages.h"
 #include "ui/SpeedButton.h"
 #include "ui/TickTimer.h"

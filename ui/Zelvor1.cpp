@@ -8,11 +8,14 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "frontend/Accelerators.h"
+#include "frontend/Descriptions.h"
+#include "frontend/Texts.h"
 #include "ui/Bevel.h"
-#include "ui/Descriptions.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
-#include "ui/Palette.h"
+#include "ui/PainterCanvas.h"
+#include "ui/QtTypes.h"
 #include "ui/Resources.h"
 #include "ui/SpeedButton.h"
 #include "ui/TickTimer.h"
@@ -22,26 +25,11 @@ namespace zelvor {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* text, int top, const QFont& font) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
+    auto* label = new QLabel(ToQString(text), parent);
     label->setFont(font);
     label->setAutoFillBackground(true);
-    label->move(0, top);
-    label->adjustSize();
     return label;
-}
-
-SpeedButton* MakeButton(QWidget* parent, const char* caption, const char* hint,
-                        const QRect& geometry, const char* picture = nullptr) {
-    auto* button = new SpeedButton(parent, QString::fromLatin1(caption), QString::fromLatin1(hint));
-    button->setGeometry(geometry);
-    if (picture) button->setPicture(QString::fromLatin1(picture));
-    return button;
-}
-
-QFont BoldFont(QFont font) {
-    font.setBold(true);
-    return font;
 }
 
 }  // namespace
@@ -50,26 +38,25 @@ TMorvo1::TMorvo1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Label1(MakeLabel(this, "Level", 211, BoldFont(WindowFont()))),
-      Label2(MakeLabel(this, "Score", 246, BoldFont(WindowFont()))),
-      Label3(MakeLabel(this, "99", 228, WindowFont())),
-      Label4(MakeLabel(this, "99999", 263, WindowFont())),
+      Label1(MakeLabel(this, Texts::LevelLabel, CounterFont())),
+      Label2(MakeLabel(this, Texts::ScoreLabel, CounterFont())),
+      Label3(MakeLabel(this, Texts::LevelPlaceholder, WindowFont())),
+      Label4(MakeLabel(this, Texts::ScorePlaceholder, WindowFont())),
       Bevel3(new Bevel(this, {})),
-      SpeedButton1(MakeButton(this, "", "Move left", {0, 166, 21, 21}, ":/button-left.xpm")),
-      SpeedButton2(MakeButton(this, "", "Rotate", {0, 166, 21, 21}, ":/button-rotate.xpm")),
-      SpeedButton3(MakeButton(this, "", "Move right", {0, 166, 21, 21}, ":/button-right.xpm")),
-      SpeedButton4(MakeButton(this, "", "Put", {0, 188, 21, 21}, ":/button-down.xpm")),
-      SpeedButton5(MakeButton(this, "&Start", "Start game", {0, 44, 62, 20}, ":/button-start.xpm")),
-      SpeedButton6(MakeButton(this, "&Pause", "Pause game", {0, 66, 62, 21})),
-      SpeedButton7(MakeButton(this, "&Reset", "Reset game", {0, 89, 62, 20})),
-      SpeedButton8(
-          MakeButton(this, "&Close", "Exit program", {0, 287, 62, 21}, ":/button-close.xpm")),
-      Bevel1(new Bevel(this, {0, 225, 0, 18})),
-      Bevel2(new Bevel(this, {0, 260, 0, 17})),
-      SpeedButton9(MakeButton(this, "&Help", "Show help", {0, 112, 62, 20}, ":/button-help.xpm")),
+      SpeedButton1(new SpeedButton(this, Button::MoveLeft)),
+      SpeedButton2(new SpeedButton(this, Button::Rotate)),
+      SpeedButton3(new SpeedButton(this, Button::MoveRight)),
+      SpeedButton4(new SpeedButton(this, Button::Put)),
+      SpeedButton5(new SpeedButton(this, Button::Start)),
+      SpeedButton6(new SpeedButton(this, Button::Pause)),
+      SpeedButton7(new SpeedButton(this, Button::Reset)),
+      SpeedButton8(new SpeedButton(this, Button::Close)),
+      Bevel1(new Bevel(this, {})),
+      Bevel2(new Bevel(this, {})),
+      SpeedButton9(new SpeedButton(this, Button::Help)),
       Bevel4(new Bevel(this, {})),
-      Label5(MakeLabel(this, "Zelvor", 0, TitleFont())),
-      Label6(MakeLabel(this, "Ver:2.0", 24, VersionFont())),
+      Label5(MakeLabel(this, Texts::Title, TitleFont())),
+      Label6(MakeLabel(this, Texts::VersionLabel, VersionFont())),
       Timer1(new TickTimer(this)) {
     SetUpControls();
     FormCreate();
@@ -79,12 +66,12 @@ TMorvo1::TMorvo1()
 TMorvo1::~TMorvo1() = default;
 
 void TMorvo1::SetUpControls() {
-    setWindowTitle(QStringLiteral("Zelvor 2.0"));
+    setWindowTitle(ToQString(Texts::WindowTitle));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Palette::Silver);
-    colours.setColor(QPalette::WindowText, Palette::Black);
+    colours.setColor(QPalette::Window, ToQColor(Palette::Silver));
+    colours.setColor(QPalette::WindowText, ToQColor(Palette::Black));
     setPalette(colours);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -92,64 +79,60 @@ void TMorvo1::SetUpControls() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     QPalette titleColours = colours;
-    titleColours.setColor(QPalette::WindowText, Palette::Red);
+    titleColours.setColor(QPalette::WindowText, ToQColor(Palette::Red));
     for (QLabel* title : {Label5, Label6}) {
         title->setPalette(titleColours);
         // The script face's tall line box would otherwise cover the top of Start.
         title->setAutoFillBackground(false);
-        title->adjustSize();
     }
     for (SpeedButton* button :
          {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7})
         button->setEnabled(false);
 
-    Bevel3->setAccessibleName(QStringLiteral("Glass"));
-    Bevel3->setAccessibleDescription(GlassDescription());
-    Bevel4->setAccessibleName(QStringLiteral("Next figure"));
-    Label3->setAccessibleDescription(QStringLiteral("Level"));
-    Label4->setAccessibleDescription(QStringLiteral("Score"));
+    Bevel3->setAccessibleName(ToQString(Texts::GlassName));
+    Bevel3->setAccessibleDescription(ToQString(Texts::GlassDescription));
+    Bevel4->setAccessibleName(ToQString(Texts::NextFigureName));
+    Label3->setAccessibleDescription(ToQString(Texts::LevelDescription));
+    Label4->setAccessibleDescription(ToQString(Texts::ScoreDescription));
 }
 
 void TMorvo1::FormCreate() {
     painter_.forgetShownGlass();
     painter_.FullRepaint = true;
 
-    Bevel3->setGeometry(1, 2, 274, 330);
-    const int glassFrameWidth = Bevel3->width();
-    setFixedSize(glassFrameWidth + 12 + SpeedButton5->width(), Bevel3->height() + 8);
-
-    const int rightColumn = glassFrameWidth + 8;
-    SpeedButton1->move(rightColumn - 2, SpeedButton1->y());
-    SpeedButton2->move(SpeedButton1->x() + SpeedButton1->width() + 1, SpeedButton2->y());
-    SpeedButton3->move(SpeedButton2->x() + SpeedButton2->width() + 1, SpeedButton3->y());
-    SpeedButton4->move(SpeedButton2->x(), SpeedButton4->y());
-    SpeedButton5->move(rightColumn, SpeedButton5->y());
-    for (SpeedButton* button : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9})
-        button->move(SpeedButton5->x(), button->y());
-    Label1->move(rightColumn, Label1->y());
-    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label5, Label6, Bevel1})
-        control->move(Label1->x(), control->y());
-    Bevel1->resize(SpeedButton5->width(), Bevel1->height());
-    Bevel2->setGeometry(Label1->x(), Bevel2->y(), SpeedButton5->width(), Bevel2->height());
-    Label3->move(Bevel1->x() + 4, Label3->y());
-    Label4->move(Bevel1->x() + 4, Label4->y());
-
-    const int belowHelp = SpeedButton9->y() + SpeedButton9->height();
-    const int previewLeft = SpeedButton9->x() + SpeedButton9->width() / 4;
-    Bevel4->setGeometry(previewLeft - 4, belowHelp + 4, 44, 31);
-    painter_.setPreviewOrigin({previewLeft, belowHelp + 8});
+    const std::array<QWidget*, ControlCount> controls = Controls();
+    for (int i = 0; i < ControlCount; ++i) {
+        const auto which = static_cast<Control>(i);
+        QWidget& control = *controls[static_cast<std::size_t>(i)];
+        const Size text =
+            MainWindowLayout::SizesToText(which) ? FromQSize(control.sizeHint()) : Size{};
+        control.setGeometry(ToQRect(MainWindowLayout::geometry(which, text)));
+    }
+    setFixedSize(ToQSize(MainWindowLayout::ClientSize()));
+    painter_.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
 
     platform_ = std::make_unique<WindowPlatform>(WindowControls{
         .timer = *Timer1,
         .levelLabel = *Label3,
         .scoreLabel = *Label4,
-        .buttons = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
-                    SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9},
+        .buttons = Buttons(),
         .window = *this,
         .repaint = *this,
         .painter = painter_,
     });
     game_ = std::make_unique<Game>(*platform_);
+}
+
+std::array<QWidget*, ControlCount> TMorvo1::Controls() const {
+    return {Label1,       Label2,       Label3,       Label4,       Bevel3,
+            SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
+            SpeedButton6, SpeedButton7, SpeedButton8, Bevel1,       Bevel2,
+            SpeedButton9, Bevel4,       Label5,       Label6};
+}
+
+std::array<SpeedButton*, ButtonCount> TMorvo1::Buttons() const {
+    return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
+            SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9};
 }
 
 void TMorvo1::WireEvents() {
@@ -166,8 +149,8 @@ void TMorvo1::WireEvents() {
 }
 
 void TMorvo1::PaintChanges() {
-    const QRegion changed = QRegion(painter_.changedGlassArea(game_->model().glass())) +
-                            painter_.changedPreviewArea(*game_);
+    const QRegion changed = QRegion(ToQRect(painter_.changedGlassArea(game_->model().glass()))) +
+                            ToQRect(painter_.changedPreviewArea(*game_));
     // Most ticks end with a placement that changes nothing; it costs no paint and no flush.
     if (changed.isEmpty()) return;
     painter_.FullRepaint = false;
@@ -178,8 +161,9 @@ void TMorvo1::PaintChanges() {
 void TMorvo1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Only a system paint needs the background: a game repaint draws whole cells.
-    if (painter_.FullRepaint) painter.fillRect(event->rect(), Palette::Silver);
-    painter_.FormPaint(painter, *game_);
+    if (painter_.FullRepaint) painter.fillRect(event->rect(), ToQColor(Palette::Silver));
+    PainterCanvas canvas(painter);
+    painter_.FormPaint(canvas, *game_);
     DescribeNextFigure();
 }
 
@@ -188,7 +172,8 @@ void TMorvo1::DescribeNextFigure() {
     if (game.NextShape() == describedShape_ && game.NextColor() == describedColor_) return;
     describedShape_ = game.NextShape();
     describedColor_ = game.NextColor();
-    Bevel4->setAccessibleDescription(NextFigureDescription(describedShape_, describedColor_));
+    Bevel4->setAccessibleDescription(
+        ToQString(NextFigureDescription(describedShape_, describedColor_).view()));
 }
 
 void TMorvo1::keyPressEvent(QKeyEvent* event) {
@@ -199,13 +184,10 @@ void TMorvo1::keyPressEvent(QKeyEvent* event) {
 void TMorvo1::ClickAccelerator(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
     if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return;
-    const QChar letter(event.key());
-    for (SpeedButton* button :
-         {SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9})
-        if (button->accelerator() == letter && button->isEnabled()) {
-            button->click();
-            return;
-        }
+    const std::optional<Button> pressed = ButtonForLetter(static_cast<char>(event.key()));
+    if (!pressed) return;
+    SpeedButton* button = Buttons()[static_cast<std::size_t>(*pressed)];
+    if (button->isEnabled()) button->click();
 }
 
 void TMorvo1::showEvent(QShowEvent* event) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
+#include "frontend/GlassPainter.h"
+#include "frontend/MainWindowLayout.h"
 #include "game/Game.h"
-#include "ui/GlassPainter.h"
 #include "ui/WindowPlatform.h"
 
 class QDialog;
@@ -65,6 +67,10 @@ protected:
 private:
     void FormCreate();
     void SetUpControls();
+    // Each control in the order of Control.
+    std::array<QWidget*, ControlCount> Controls() const;
+    // Each speed button in the order of Button.
+    std::array<SpeedButton*, ButtonCount> Buttons() const;
     void WireEvents();
     void ClickAccelerator(const QKeyEvent& event);
     // Keeps the preview's words in step with its picture.

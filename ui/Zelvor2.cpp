@@ -8,46 +8,35 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
-#include <algorithm>
-#include <array>
 
+#include "frontend/HelpDialogLayout.h"
+#include "frontend/Texts.h"
 #include "ui/Bevel.h"
 #include "ui/Fonts.h"
-#include "ui/Palette.h"
+#include "ui/QtTypes.h"
 #include "ui/Resources.h"
 #include "ui/WebLabel.h"
 
 namespace zelvor {
 namespace {
 
-constexpr QSize ClientSize{289, 206};
-const QColor Peach{255, 211, 168};
+QRect Placed(HelpControl which, const QWidget& control) {
+    const Size text = HelpDialogLayout::SizesToText(which) ? FromQSize(control.sizeHint()) : Size{};
+    return ToQRect(HelpDialogLayout::geometry(which, text));
+}
 
-// The key table: key names in one column, what they do in the next, one row per key.
-constexpr int KeyColumnLeft = 60;
-constexpr int ActionColumnLeft = 189;
-constexpr std::array<int, 4> RowTop{8, 21, 34, 48};
-
-constexpr QRect KeyTableBox{2, 2, 279, 64};
-constexpr QRect CopyrightBand{2, 69, 279, 23};
-constexpr QRect CopyrightLine{6, 73, 268, 17};
-constexpr QRect IconRect{16, 20, 32, 32};
-constexpr QRect IconFrame{10, 13, 40, 41};
-constexpr QPoint CreditTopLeft{80, 104};
-constexpr QRect CreditBand{0, 96, 281, 33};
-constexpr QRect LinkBand{0, 136, 281, 33};
-constexpr QPoint LinkTopLeft{80, 144};
-constexpr QRect CancelRect{104, 178, 69, 23};
-
-const QString WebsiteAddress = QStringLiteral(ZELVOR_WEBSITE);
-
-QLabel* makeTextLabel(QWidget* parent, const QString& text, QPoint topLeft, const QFont& font) {
-    auto* label = new QLabel(text, parent);
+QLabel* makeTextLabel(QWidget* parent, std::string_view text, HelpControl which,
+                      const QFont& font) {
+    auto* label = new QLabel(ToQString(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    label->move(topLeft);
-    label->adjustSize();
+    label->setGeometry(Placed(which, *label));
     return label;
+}
+
+Bevel* makeBevel(QWidget* parent, HelpControl which) {
+    return new Bevel(parent, ToQRect(HelpDialogLayout::geometry(which)),
+                     HelpDialogLayout::IsRaised(which) ? BevelStyle::Raised : BevelStyle::Lowered);
 }
 
 // Before its first mapping the window manager has not framed the dialog yet; another
@@ -70,57 +59,53 @@ QMargins expectedFrame(const QWidget& dialog) {
 
 TMorvo2::TMorvo2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Help"));
-    setFixedSize(ClientSize);
+    setWindowTitle(ToQString(Texts::HelpTitle));
+    setFixedSize(ToQSize(HelpDialogLayout::ClientSize()));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Peach);
-    colours.setColor(QPalette::WindowText, Palette::Black);
+    colours.setColor(QPalette::Window, ToQColor(Palette::Peach));
+    colours.setColor(QPalette::WindowText, ToQColor(Palette::Black));
     setPalette(colours);
     const QFont regular = DialogFont();
     const QFont keys = KeyFont();
     setFont(regular);
 
-    Bevel2 = new Bevel(this, CopyrightBand);
-    Label1 = makeTextLabel(this, QStringLiteral("Left Arrow"), {KeyColumnLeft, RowTop[0]}, keys);
-    Label2 = makeTextLabel(this, QStringLiteral("Right Arrow"), {KeyColumnLeft, RowTop[1]}, keys);
-    Label3 = makeTextLabel(this, QStringLiteral("Down Arrow or Space"), {KeyColumnLeft, RowTop[2]},
-                           keys);
-    Label4 = makeTextLabel(this, QStringLiteral("Up Arrow"), {KeyColumnLeft, RowTop[3]}, keys);
-    Label5 = makeTextLabel(this, QStringLiteral("move figure left"), {ActionColumnLeft, RowTop[0]},
-                           regular);
-    Label6 = makeTextLabel(this, QStringLiteral("move figure right"), {ActionColumnLeft, RowTop[1]},
-                           regular);
-    Label7 =
-        makeTextLabel(this, QStringLiteral("put figure"), {ActionColumnLeft, RowTop[2]}, regular);
-    Label8 = makeTextLabel(this, QStringLiteral("rotate figure"), {ActionColumnLeft, RowTop[3]},
-                           regular);
-    Bevel1 = new Bevel(this, KeyTableBox);
+    using Keys = HelpControl;
+    Bevel2 = makeBevel(this, Keys::Bevel2);
+    const auto& table = Texts::KeyTable;
+    Label1 = makeTextLabel(this, table[0].key, Keys::Label1, keys);
+    Label2 = makeTextLabel(this, table[1].key, Keys::Label2, keys);
+    Label3 = makeTextLabel(this, table[2].key, Keys::Label3, keys);
+    Label4 = makeTextLabel(this, table[3].key, Keys::Label4, keys);
+    Label5 = makeTextLabel(this, table[0].action, Keys::Label5, regular);
+    Label6 = makeTextLabel(this, table[1].action, Keys::Label6, regular);
+    Label7 = makeTextLabel(this, table[2].action, Keys::Label7, regular);
+    Label8 = makeTextLabel(this, table[3].action, Keys::Label8, regular);
+    Bevel1 = makeBevel(this, Keys::Bevel1);
 
-    Label9 = new QLabel(QStringLiteral("Copyright (C) Ravik Software. All rights reserved."), this);
+    Label9 = new QLabel(ToQString(Texts::CopyrightLine), this);
     Label9->setTextFormat(Qt::PlainText);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9->setGeometry(CopyrightLine);
+    Label9->setGeometry(Placed(Keys::Label9, *Label9));
 
     // Without the picture in the resources the dialog still works, with an empty frame.
     Image1 = new QLabel(this);
-    Image1->setPixmap(ProgramIcon().pixmap(IconRect.size()));
-    Image1->setGeometry(IconRect);
-    Bevel3 = new Bevel(this, IconFrame, Bevel::Style::Raised);
+    const QRect iconRect = Placed(Keys::Image1, *Image1);
+    Image1->setPixmap(ProgramIcon().pixmap(iconRect.size()));
+    Image1->setGeometry(iconRect);
+    Bevel3 = makeBevel(this, Keys::Bevel3);
 
-    Label10 = makeTextLabel(this, QStringLiteral("Zelvor 2.0 by the Zelvor developers"),
-                            CreditTopLeft, regular);
+    Label10 = makeTextLabel(this, Texts::CreditLine, Keys::Label10, regular);
     Label10->setAlignment(Qt::AlignCenter);
-    Bevel4 = new Bevel(this, CreditBand);
-    Bevel5 = new Bevel(this, LinkBand);
+    Bevel4 = makeBevel(this, Keys::Bevel4);
+    Bevel5 = makeBevel(this, Keys::Bevel5);
 
-    WebLabel1 = new WebLabel(QStringLiteral("Ravik Software Website"), this);
-    WebLabel1->setWebAddress(QUrl(WebsiteAddress));
-    WebLabel1->move(LinkTopLeft);
-    WebLabel1->adjustSize();
+    WebLabel1 = new WebLabel(ToQString(Texts::LinkText), this);
+    WebLabel1->setWebAddress(QUrl(ToQString(Texts::WebsiteAddress)));
+    WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    BitBtn1->setGeometry(CancelRect);
-    BitBtn1->setToolTip(QStringLiteral("Close help"));
+    BitBtn1 = new QPushButton(ToQString(Texts::CancelCaption), this);
+    BitBtn1->setGeometry(Placed(Keys::BitBtn1, *BitBtn1));
+    BitBtn1->setToolTip(ToQString(Texts::CancelHint));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -150,9 +135,7 @@ void TMorvo2::centreOnScreen() {
     const QScreen* screen = active ? active->screen() : this->screen();
     const QRect area = screen->geometry();
     const QSize outer = size().grownBy(expectedFrame(*this));
-    const QPoint offset{std::max(0, (area.width() - outer.width()) / 2),
-                        std::max(0, (area.height() - outer.height()) / 2)};
-    move(area.topLeft() + offset);
+    move(ToQPoint(HelpDialogLayout::FirstPlace(FromQRect(area), FromQSize(outer))));
 }
 
 }  // namespace zelvor

@@ -1,15 +1,12 @@
 // Draws the glass and the next-figure preview cell by cell, remembering what it last drew.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <array>
 #include <cstdint>
 
+#include "frontend/Canvas.h"
+#include "frontend/Geometry.h"
 #include "glass/GlassGrid.h"
-
-class QPainter;
-class QColor;
 
 namespace zelvor {
 
@@ -17,7 +14,7 @@ class Game;
 
 inline constexpr int GlassCellSize = 14;
 inline constexpr int PreviewCellSize = 9;
-inline constexpr QPoint GlassOrigin{5, 6};
+inline constexpr Point GlassOrigin{5, 6};
 inline constexpr int PreviewRows = 2;
 inline constexpr int PreviewCols = 4;
 
@@ -26,12 +23,12 @@ public:
     // Every cell counts as changed until the first paint.
     GlassPainter() { forgetShownGlass(); }
 
-    void setPreviewOrigin(QPoint topLeft) { preview_ = topLeft; }
-    QPoint previewOrigin() const { return preview_; }
+    void setPreviewOrigin(Point topLeft) { preview_ = topLeft; }
+    Point previewOrigin() const { return preview_; }
 
     // Paints the cells that differ from what was last painted (every cell, for a system
     // paint), then the preview.
-    void FormPaint(QPainter& painter, const Game& game);
+    void FormPaint(Canvas& canvas, const Game& game);
 
     // The next paint draws every cell and the preview.
     void forgetShownGlass() {
@@ -43,19 +40,20 @@ public:
     bool FullRepaint = true;
 
     // What FormPaint is about to draw: the changed cells' bounding box and the preview.
-    QRect changedGlassArea(const GlassGrid& glass) const;
-    QRect previewArea() const;
+    Rect changedGlassArea(const GlassGrid& glass) const;
+    Rect previewArea() const;
     // The preview's area while it shows another figure than the game's next one, else empty.
-    QRect changedPreviewArea(const Game& game) const;
+    Rect changedPreviewArea(const Game& game) const;
 
     // How many glass cells the last paint drew: all of them for a system paint, the changed
     // ones for a game repaint.
     int cellsPaintedLast() const { return cellsPaintedLast_; }
 
-    static void PaintCell(QPainter& painter, int x, int y, int size, const QColor& color,
-                          bool filled);
+    // An empty cell is one fill; a filled one has a grey left and bottom edge and a white
+    // right and top edge around its colour.
+    static void PaintCell(Canvas& canvas, Rect cell, Rgb colour, bool filled);
 
-    static QRect GlassCellRect(int row, int col);
+    static Rect GlassCellRect(int row, int col);
 
 private:
     static constexpr std::uint8_t NotAColor = 255;
@@ -64,7 +62,7 @@ private:
     std::array<std::uint8_t, GlassCells> ShownGlass{};
     std::uint8_t shownNextShape_ = NotAShape;
     ColorCode shownNextColor_ = EmptyCell;
-    QPoint preview_;
+    Point preview_;
     int cellsPaintedLast_ = 0;
 };
 

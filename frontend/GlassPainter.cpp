@@ -1,0 +1,78 @@
+// Cells with a bevel: grey on the left and bottom, white on the right and top.
+#include "frontend/GlassPainter.h"
+
+#include <cstddef>
+
+#include "frontend/Palette.h"
+#include "game/Game.h"
+
+namespace zelvor {
+
+Rect GlassPainter::GlassCellRect(int row, int col) {
+    return {GlassOrigin.x + col * GlassCellSize, GlassOrigin.y + row * GlassCellSize, GlassCellSize,
+            GlassCellSize};
+}
+
+Rect GlassPainter::previewArea() const {
+    return {preview_.x, preview_.y, PreviewCols * PreviewCellSize, PreviewRows * PreviewCellSize};
+}
+
+Rect GlassPainter::changedPreviewArea(const Game& game) const {
+    const bool shown = game.NextShape() == shownNextShape_ && game.NextColor() == shownNextColor_;
+    return shown ? Rect{} : previewArea();
+}
+
+Rect GlassPainter::changedGlassArea(const GlassGrid& glass) const {
+    Rect area;
+    for (int row = 0; row < GlassRows; ++row)
+        for (int col = 0; col < GlassCols; ++col)
+            if (glass.at(row, col) != ShownGlass[static_cast<std::size_t>(row * GlassCols + col)])
+                area = area.united(GlassCellRect(row, col));
+    return area;
+}
+
+void GlassPainter::PaintCell(Canvas& canvas, Rect cell, Rgb colour, bool filled) {
+    if (!filled) {
+        canvas.fillRect(cell, colour);
+        return;
+    }
+    const int size = cell.width;
+    const int last = size - 1;
+    const int x = cell.x;
+    const int y = cell.y;
+    canvas.fillRect({x + 1, y + 1, size - 2, size - 2}, colour);
+    canvas.fillRect({x, y, 1, size}, Palette::Gray);
+    canvas.fillRect({x, y + last, last, 1}, Palette::Gray);
+    canvas.fillRect({x + last, y, 1, size}, Palette::White);
+    canvas.fillRect({x + 1, y, last - 1, 1}, Palette::White);
+}
+
+void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
+    if (FullRepaint) forgetShownGlass();
+
+    const GlassGrid& glass = game.model().glass();
+    cellsPaintedLast_ = 0;
+    for (int row = 0; row < GlassRows; ++row)
+        for (int col = 0; col < GlassCols; ++col) {
+            const ColorCode code = glass.at(row, col);
+            auto& shown = ShownGlass[static_cast<std::size_t>(row * GlassCols + col)];
+            if (code == shown) continue;
+            PaintCell(canvas, GlassCellRect(row, col), Palette::CellColors[code], IsFilled(code));
+            shown = code;
+            ++cellsPaintedLast_;
+        }
+
+    const ShapeTemplate& next = ShapeTemplates[game.NextShape()];
+    const Rgb nextColour = Palette::CellColors[game.NextColor()];
+    for (int row = 0; row < PreviewRows; ++row)
+        for (int col = 0; col < PreviewCols; ++col) {
+            const bool filled = next[static_cast<std::size_t>(row * BoxSide + col)] != 0;
+            const Rect cell{preview_.x + col * PreviewCellSize, preview_.y + row * PreviewCellSize,
+                            PreviewCellSize, PreviewCellSize};
+            PaintCell(canvas, cell, filled ? nextColour : Palette::Silver, filled);
+        }
+    shownNextShape_ = game.NextShape();
+    shownNextColor_ = game.NextColor();
+}
+
+}  // namespace zelvor

@@ -1,0 +1,218 @@
+// The shared painter's pixels on a recording canvas: cell bevels, empty cells, the preview, and
+// what a repaint touches.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frontend/GlassPainter.h"
+#include "tests/GameFixture.h"
+#include "tests/RecordingCanvas.h"
+
+namespace zelvor::testing {
+namespace {
+
+constexpr Rgb Navy{0, 0, 128};
+constexpr Rgb Silver{192, 192, 192};
+constexpr Rgb Gray{128, 128, 128};
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Lime{0, 255, 0};
+constexpr Point PreviewAt{297, 140};
+
+// The cell as one letter per pixel: G gray, W white, C the cell colour, ? anything else.
+std::vector<std::string> CellPixels(const RecordingCanvas& canvas, int x, int y, int size,
+                                    Rgb colour) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < size; ++row) {
+        std::string text;
+        for (int col = 0; col < size; ++col) {
+            const Rgb pixel = canvas.pixel(x + col, y + row);
+            text += pixel == Gray ? 'G' : pixel == White ? 'W' : pixel == colour ? 'C' : '?';
+        }
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+TEST(PaintCellTest, FilledCellHasItsBevelAndInterior) {
+    RecordingCanvas canvas(20, 20);
+    GlassPainter::PaintCell(canvas, {2, 3, 9, 9}, Red, true);
+    const std::vector<std::string> expected{
+        "GWWWWWWWW", "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW",
+        "GCCCCCCCW", "GCCCCCCCW", "GCCCCCCCW", "GGGGGGGGW",
+    };
+    EXPECT_EQ(CellPixels(canvas, 2, 3, 9, Red), expected);
+    EXPECT_EQ(canvas.pixel(1, 3), Untouched);
+    EXPECT_EQ(canvas.pixel(11, 3), Untouched);
+    EXPECT_EQ(canvas.pixel(2, 12), Untouched);
+}
+
+TEST(PaintCellTest, EmptyCellWipesAFormerBevelWhole) {
+    RecordingCanvas canvas(20, 20);
+    GlassPainter::PaintCell(canvas, {0, 0, 14, 14}, Lime, true);
+    canvas.forgetFills();
+    GlassPainter::PaintCell(canvas, {0, 0, 14, 14}, Navy, false);
+    EXPECT_EQ(canvas.fills(), (std::vector<Rect>{{0, 0, 14, 14}}));
+    for (const std::string& row : CellPixels(canvas, 0, 0, 14, Navy))
+        EXPECT_EQ(row, std::string(14, 'C'));
+    EXPECT_EQ(canvas.pixel(14, 0), Untouched);
+}
+
+TEST(GlassCellRectTest, CellsLieEdgeToEdgeFromTheGlassCorner) {
+    EXPECT_EQ(GlassPainter::GlassCellRect(0, 0), (Rect{5, 6, 14, 14}));
+    EXPECT_EQ(GlassPainter::GlassCellRect(1, 2), (Rect{33, 20, 14, 14}));
+    EXPECT_EQ(GlassPainter::GlassCellRect(22, 18), (Rect{257, 314, 14, 14}));
+}
+
+class GlassPainterTest : public GameFixture {
+protected:
+    GlassPainterTest() { painter.setPreviewOrigin(PreviewAt); }
+
+    // The game's own repaint, as the front ends run it.
+    void GameRepaint() {
+        painter.FullRepaint = false;
+        painter.FormPaint(canvas, *game);
+        painter.FullRepaint = true;
+    }
+
+    // The preview as 'X' for a bevelled cell in the next colour, '.' for plain silver.
+    std::string PreviewText() const {
+        const Rgb colour = Palette::CellColors[game->NextColor()];
+        std::string text;
+        for (int row = 0; row < 2; ++row) {
+            if (row > 0) text += " / ";
+            for (int col = 0; col < 4; ++col) {
+                const Point at{PreviewAt.x + col * 9, PreviewAt.y + row * 9};
+                const auto pixels = CellPixels(canvas, at.x, at.y, 9, colour);
+                const bool bevelled = pixels.front().front() == 'G' && pixels[1][1] == 'C' &&
+                                      pixels.back().back() == 'W';
+                bool plainSilver = true;
+                for (int dy = 0; dy < 9; ++dy)
+                    for (int dx = 0; dx < 9; ++dx)
+                        plainSilver = plainSilver && canvas.pixel(at.x + dx, at.y + dy) == Silver;
+                text += bevelled ? 'X' : plainSilver ? '.' : '?';
+            }
+        }
+        return text;
+    }
+
+    // Starts the game, or lands the figure in play and brings the next one in.
+    void StartAndSpawnOrNext() {
+        if (!platform.tickEnabled()) return StartAndSpawn();
+        TickUntilLanded();
+        platform.nextTick();
+        ASSERT_TRUE(game->Falling());
+    }
+
+    GlassPainter painter;
+    RecordingCanvas canvas{400, 400};
+};
+
+// The top two rows of each shape as a new figure, as the preview shows them.
+constexpr std::array<const char*, 7> PreviewOfShape{
+    ".X.. / XXX.", "XXX. / X...", "XXX. / ..X.", "XX.. / .XX.",
+    ".XX. / XX..", "XXXX / ....", "XX.. / XX..",
+};
+
+TEST_F(GlassPainterTest, PreviewShowsEachShapeInItsTopTwoRows) {
+    for (std::uint8_t shape = 0; shape < 7; ++shape) {
+        NewGameWithNextShape(shape);
+        painter.FormPaint(canvas, *game);
+        EXPECT_EQ(PreviewText(), PreviewOfShape[shape]) << int{shape};
+    }
+}
+
+TEST_F(GlassPainterTest, FirstPaintDrawsEveryCellNavy) {
+    painter.FormPaint(canvas, *game);
+    EXPECT_EQ(painter.cellsPaintedLast(), 437);
+    for (int y = 6; y <= 327; ++y)
+        for (int x = 5; x <= 270; ++x)
+            ASSERT_EQ(canvas.pixel(x, y), Navy) << x << "," << y;
+    EXPECT_EQ(canvas.pixel(4, 6), Untouched);
+    EXPECT_EQ(canvas.pixel(271, 327), Untouched);
+    EXPECT_EQ(canvas.pixel(5, 328), Untouched);
+}
+
+TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
+    StartAndSpawn();
+    painter.FormPaint(canvas, *game);
+    const GlassGrid before = glass();
+    platform.nextTick();  // one row down
+    ASSERT_NE(glass(), before);
+
+    const Rect changed = painter.changedGlassArea(glass());
+    canvas.forgetFills();
+    GameRepaint();
+
+    int changedCells = 0;
+    for (int row = 0; row < 23; ++row)
+        for (int col = 0; col < 19; ++col)
+            if (glass().at(row, col) != before.at(row, col)) {
+                ++changedCells;
+                const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
+                EXPECT_EQ(changed.united(cell), changed) << row << "," << col;
+                const Rgb colour = Palette::CellColors[glass().at(row, col)];
+                EXPECT_EQ(canvas.pixel(cell.x + 7, cell.y + 7), colour) << row << "," << col;
+            }
+    EXPECT_EQ(painter.cellsPaintedLast(), changedCells);
+    EXPECT_LE(changedCells, 8);
+    const Rect preview{PreviewAt.x, PreviewAt.y, 36, 18};
+    for (const Rect& fill : canvas.fills()) {
+        const bool inPreview = preview.united(fill) == preview;
+        bool inChangedCell = false;
+        for (int row = 0; row < 23; ++row)
+            for (int col = 0; col < 19; ++col) {
+                const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
+                inChangedCell = inChangedCell || (glass().at(row, col) != before.at(row, col) &&
+                                                  cell.united(fill) == cell);
+            }
+        EXPECT_TRUE(inPreview || inChangedCell) << fill.x << "," << fill.y;
+    }
+}
+
+TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsOnlyThePreview) {
+    painter.FormPaint(canvas, *game);
+    EXPECT_TRUE(painter.changedGlassArea(glass()).empty());
+    EXPECT_TRUE(painter.changedPreviewArea(*game).empty());
+    canvas.forgetFills();
+    GameRepaint();
+    EXPECT_EQ(painter.cellsPaintedLast(), 0);
+    const Rect preview{297, 140, 36, 18};
+    EXPECT_FALSE(canvas.fills().empty());
+    for (const Rect& fill : canvas.fills())
+        EXPECT_EQ(preview.united(fill), preview) << fill.x << "," << fill.y;
+}
+
+TEST_F(GlassPainterTest, SystemPaintAndForgottenGlassRedrawEveryCell) {
+    StartAndSpawn();
+    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game);
+    EXPECT_EQ(painter.cellsPaintedLast(), 437);
+
+    painter.forgetShownGlass();
+    GameRepaint();
+    EXPECT_EQ(painter.cellsPaintedLast(), 437);
+    GameRepaint();
+    EXPECT_EQ(painter.cellsPaintedLast(), 0);
+}
+
+TEST_F(GlassPainterTest, PreviewFollowsTheNextFigure) {
+    painter.FormPaint(canvas, *game);
+    EXPECT_TRUE(painter.changedPreviewArea(*game).empty());
+    // Each figure that comes in draws a new next figure; the game's repaint shows it.
+    for (int figure = 0; figure < 5; ++figure) {
+        const std::uint8_t shownShape = game->NextShape();
+        const ColorCode shownColour = game->NextColor();
+        StartAndSpawnOrNext();
+        const bool differs = game->NextShape() != shownShape || game->NextColor() != shownColour;
+        EXPECT_EQ(painter.changedPreviewArea(*game), (differs ? Rect{297, 140, 36, 18} : Rect{}));
+        GameRepaint();
+        EXPECT_EQ(PreviewText(), PreviewOfShape[game->NextShape()]) << figure;
+        EXPECT_TRUE(painter.changedPreviewArea(*game).empty());
+    }
+}
+
+}  // namespace
+}  // namespace zelvor::testing

@@ -1,0 +1,34 @@
+// A canvas that keeps its pixels and the fills it was asked for, to check what a painter drew.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "frontend/Canvas.h"
+
+namespace zelvor::testing {
+
+// What the canvas holds where nothing was drawn.
+inline constexpr Rgb Untouched{1, 2, 3};
+
+class RecordingCanvas final : public Canvas {
+public:
+    RecordingCanvas(int width, int height);
+
+    void fillRect(Rect area, Rgb colour) override;
+    void drawPicture(Point topLeft, const Picture& picture, bool enabled) override;
+
+    Rgb pixel(int x, int y) const;
+    const std::vector<Rect>& fills() const { return fills_; }
+    void forgetFills() { fills_.clear(); }
+
+private:
+    void set(int x, int y, Rgb colour);
+
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
+    std::vector<Rect> fills_;
+};
+
+}  // namespace zelvor::testing
