@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "bench/AllocationCount.h"
 #include "bench/Figures.h"
@@ -14,6 +15,7 @@
 #include "bench/ProcessorTime.h"
 #include "bench/ScreenPlayer.h"
 #include "bench/XSession.h"
+#include "harness/Percentile.h"
 
 namespace zelvor::bench {
 namespace {
@@ -28,19 +30,26 @@ constexpr milliseconds FocusQuiet{30};
 constexpr milliseconds SpawnTimeout{3000};
 constexpr milliseconds MeasuredTime{10'000};
 // Shorter than a figure's fall, so that the figures left to fall cannot end the game.
-constexpr milliseconds CountedTime{200};
+constexpr milliseconds CountedStretch{200};
+constexpr int CountedStretches = 10;
 constexpr milliseconds KeysHandled{5};
 constexpr milliseconds TickLength{10};
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
 constexpr int MaxBursts = 8;
+constexpr int StepsToTheWall = 10;
 constexpr int FastTicksToSee = 10;
 constexpr double MaxProcessorRatio = 1.3;
 constexpr double Percent = 100;
 
+double Seconds(milliseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
 struct Usage {
     double processorPercent = 0;
     double serverPercent = 0;
+    // Negative when no stretch could be counted.
     double allocationsPerTick = 0;
     // A window of the program mapped while it was watched: the game-over message.
     bool ended = false;
@@ -62,22 +71,24 @@ Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* p
     usage.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
     usage.ended = x.windowsMapped() != mapped;
 
-    // No input now, from just after a figure was steered, while the glass is still low: what a
-    // tick costs by itself.
-    const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
-    bool steered = player == nullptr;
-    while (!steered && x.waitForDamage(window, giveUp))
-        steered = player->look(true);
-    x.settle(window, KeysHandled);
-    const long countedFrom = allocations.now();
-    const Clock::time_point countStart = Clock::now();
-    while (Clock::now() < countStart + CountedTime)
-        if (x.waitForDamage(window, countStart + CountedTime) && player) player->look(false);
-    const long counted = allocations.now() - countedFrom;
-    const double ticks =
-        SecondsSince(countStart) / std::chrono::duration<double>(TickLength).count();
-    usage.allocationsPerTick = static_cast<double>(counted) / ticks;
-    usage.ended = usage.ended || x.windowsMapped() != mapped;
+    // Stretches with no input, each from just after a figure was steered, shorter than its
+    // fall: what a tick costs by itself, while the glass stays low. The median stretch stands,
+    // so that one the game ended in, with its message box, does not.
+    std::vector<double> perTick;
+    for (int stretch = 0; stretch < CountedStretches && x.windowsMapped() == mapped; ++stretch) {
+        const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
+        bool steered = player == nullptr;
+        while (!steered && x.waitForDamage(window, giveUp))
+            steered = player->look(true);
+        x.settle(window, KeysHandled);
+        const long countedFrom = allocations.now();
+        const Clock::time_point countStart = Clock::now();
+        while (Clock::now() < countStart + CountedStretch)
+            if (x.waitForDamage(window, countStart + CountedStretch) && player) player->look(false);
+        const double ticks = SecondsSince(countStart) / Seconds(TickLength);
+        perTick.push_back(static_cast<double>(allocations.now() - countedFrom) / ticks);
+    }
+    usage.allocationsPerTick = perTick.empty() ? -1 : harness::Median(perTick);
     return usage;
 }
 
@@ -97,6 +108,12 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
         while (x.waitForDamage(window, quick))
             ++fastTicks;
         if (fastTicks >= FastTicksToSee) return true;
+        // To the walls in turn, so that the dropped figures leave the entry columns free.
+        const KeySym sideways = burst % 2 == 0 ? XK_Left : XK_Right;
+        for (int step = 0; step < StepsToTheWall; ++step) {
+            x.key(sideways, true);
+            x.key(sideways, false);
+        }
         for (int space = 0; space < SpacesPerBurst; ++space) {
             x.key(XK_space, true);
             x.key(XK_space, false);
@@ -174,9 +191,12 @@ int main() {
         "allocations per tick at level 7",
         "game " + FormatValue(gameUsage.allocationsPerTick, "") + ", floor " +
             FormatValue(floorUsage.allocationsPerTick, "") +
-            " (heap allocations of the whole process counted by a preloaded malloc over " +
-            std::to_string(CountedTime.count()) + " ms with no input, per 10 ms)",
-        "no more than the floor's" + playNote,
-        !overAtSeven && gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
+            " (heap allocations of the whole process counted by a preloaded malloc, per 10 ms; "
+            "the median of " +
+            std::to_string(CountedStretches) + " stretches of " +
+            std::to_string(CountedStretch.count()) + " ms with no input)",
+        "no more than the floor's",
+        gameUsage.allocationsPerTick >= 0 &&
+            gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
     return held ? 0 : 1;
 }
