@@ -149,16 +149,14 @@ void TMorvo1::WireEvents() {
 }
 
 void TMorvo1::PaintChanges() {
-    const QRect glass = ToQRect(painter_.changedGlassArea(game_->model().glass()));
-    const QRect preview = ToQRect(painter_.changedPreviewArea(*game_));
+    // One rectangle round what changed, not a region, which would be built on the heap at every
+    // tick. The preview changes only when a figure comes in.
+    const QRect changed = ToQRect(painter_.changedGlassArea(game_->model().glass())
+                                      .united(painter_.changedPreviewArea(*game_)));
     // Most ticks end with a placement that changes nothing; it costs no paint and no flush.
-    if (glass.isEmpty() && preview.isEmpty()) return;
+    if (changed.isEmpty()) return;
     painter_.FullRepaint = false;
-    // Rectangles, not a region, which would be built on the heap at every tick. The preview
-    // changes only when a figure comes in, and is painted on its own then: one box round it and
-    // the glass would send the screen everything between them.
-    if (!glass.isEmpty()) repaint(glass);
-    if (!preview.isEmpty()) repaint(preview);
+    repaint(changed);
     painter_.FullRepaint = true;
 }
 
