@@ -51,11 +51,6 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-void Tap(XSession& x, KeySym key) {
-    x.key(key, true);
-    x.key(key, false);
-}
-
 // From the press to the window's first damage, or to its last one when toLast is set; nothing
 // when the window did not change.
 std::optional<double> TimeKey(XSession& x, Window window, KeySym key, bool toLast) {
@@ -146,7 +141,7 @@ int main(int argc, char** argv) {
         x.settle(player->window, FirstPaintQuiet);
     }
     Focus(x, game);
-    Tap(x, XK_s);
+    x.tap(XK_s);
     int missed = 0;
     for (int figure = 0; figure < figures; ++figure) {
         Focus(x, game);
@@ -161,7 +156,7 @@ int main(int argc, char** argv) {
             continue;
         }
         // Reset empties the glass, so that the figures never reach the top.
-        Tap(x, XK_r);
+        x.tap(XK_r);
         Focus(x, floor);
         PlayTurn(x, floor);
     }

@@ -95,8 +95,7 @@ Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* p
 // Starts the game with S and drops the first figures with bursts of Space until the ticks come
 // every 10 ms; false when they do not.
 bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
-    x.key(XK_s, true);
-    x.key(XK_s, false);
+    x.tap(XK_s);
     for (int burst = 0; burst < MaxBursts; ++burst) {
         const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
         bool cameIn = false;
@@ -110,14 +109,10 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
         if (fastTicks >= FastTicksToSee) return true;
         // To the walls in turn, so that the dropped figures leave the entry columns free.
         const KeySym sideways = burst % 2 == 0 ? XK_Left : XK_Right;
-        for (int step = 0; step < StepsToTheWall; ++step) {
-            x.key(sideways, true);
-            x.key(sideways, false);
-        }
-        for (int space = 0; space < SpacesPerBurst; ++space) {
-            x.key(XK_space, true);
-            x.key(XK_space, false);
-        }
+        for (int step = 0; step < StepsToTheWall; ++step)
+            x.tap(sideways);
+        for (int space = 0; space < SpacesPerBurst; ++space)
+            x.tap(XK_space);
     }
     return false;
 }

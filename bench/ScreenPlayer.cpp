@@ -126,11 +126,9 @@ void ScreenPlayer::steer(const NextFigure& figure) {
 }
 
 void ScreenPlayer::press(unsigned long keysym, int times) {
-    for (int i = 0; i < times; ++i) {
-        x_.key(keysym, true);
-        x_.key(keysym, false);
-        ++keyPresses_;
-    }
+    for (int i = 0; i < times; ++i)
+        x_.tap(keysym);
+    keyPresses_ += times;
 }
 
 }  // namespace zelvor::bench

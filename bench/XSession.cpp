@@ -119,4 +119,9 @@ void XSession::key(unsigned long keysym, bool down) {
     XFlush(display_);
 }
 
+void XSession::tap(unsigned long keysym) {
+    key(keysym, true);
+    key(keysym, false);
+}
+
 }  // namespace zelvor::bench

@@ -45,6 +45,8 @@ public:
     void focus(Window window);
     // Presses or releases the key through the test extension and sends the request at once.
     void key(unsigned long keysym, bool down);
+    // Presses and releases the key.
+    void tap(unsigned long keysym);
 
 private:
     Display* display_ = nullptr;
