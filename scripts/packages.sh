@@ -23,3 +23,8 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clan
     libclang-rt-14-dev)
 # What making the Debian package needs beyond the game: dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev)
+# What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
+# compiler for the tool that writes its icon.
+WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
+# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
+WINE_PACKAGES=(wine wine64)

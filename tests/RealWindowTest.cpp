@@ -2,69 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QThread>
 #include <array>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "tests/real_window/GameWindow.h"
-#include "tests/real_window/SeenFigure.h"
-#include "tests/real_window/WindowPicture.h"
+#include "tests/real_window/RealWindowFixture.h"
 
 namespace zelvor::testing {
 namespace {
-
-constexpr int PollMs = 10;
-// What a key did is judged a moment after the screen first changes, so that a second,
-// unwanted step would show as well.
-constexpr int SettleMs = 60;
-constexpr int ShowTimeoutMs = 3000;
-constexpr int KeyTimeoutMs = 1000;
-// Landing takes one tick and the next figure comes a tick later; a tick lasts at most 610 ms.
-constexpr int ArrivalTimeoutMs = 2500;
-constexpr int ExitTimeoutMs = 5000;
-// Long enough for a wrongly quitting program to be gone.
-constexpr int StillRunningMs = 500;
-
-constexpr int GlassCells = GlassRows * GlassCols;
-constexpr std::size_t CellsPerFigure = 4;
-constexpr int EntryCol = 5;
-constexpr int FloorRow = GlassRows - 1;
-constexpr int GravityRowsTolerated = 2;
 
 // Column 4 is never reached, so no row fills up and every dropped figure stays in view.
 constexpr std::array<int, 6> StackColumns{0, 15, 5, 10, 5, 12};
 // The README's picture catches the next figure on its way down, this far from the top.
 constexpr int PictureFigureRow = 3;
 constexpr int PictureTimeoutMs = 5000;
-
-const QString ExitBoxTitle = QStringLiteral("^Confirm$");
-
-struct Seen {
-    QImage image;
-    SeenCells glass;
-    SeenCells preview;
-};
-
-std::string Describe(const Seen& seen) {
-    return "window " + std::to_string(seen.image.width()) + "x" +
-           std::to_string(seen.image.height()) + ", glass seen:\n" + seen.glass.text() +
-           "preview seen:\n" + seen.preview.text();
-}
-
-::testing::AssertionResult SameFigure(const SeenFigure& seen, const SeenFigure& expected) {
-    if (seen.cells.size() == CellsPerFigure && seen.pattern() == expected.pattern() &&
-        seen.colour == expected.colour)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "saw " << seen.cells.size() << " cells shaped " << seen.pattern() << " in colour "
-           << seen.colour << ", expected " << expected.pattern() << " in colour "
-           << expected.colour;
-}
 
 // Landed cells that now show something else.
 int CellsChanged(const SeenCells& before, const SeenCells& now) {
@@ -76,70 +28,13 @@ int CellsChanged(const SeenCells& before, const SeenCells& now) {
     return changed;
 }
 
-class RealWindow : public ::testing::Test {
+class RealWindow : public RealWindowFixture {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(game_.Start(QStringLiteral(ZELVOR_PROGRAM))); }
-
-    Seen Look() const {
-        const QImage image = game_.Grab();
-        return {image, ReadGlass(image), ReadPreview(image)};
-    }
-
-    // Looks until done holds or time runs out; returns the last look.
-    Seen LookUntil(const std::function<bool(const Seen&)>& done, int timeoutMs) const {
-        QElapsedTimer clock;
-        clock.start();
-        Seen seen = Look();
-        while (!done(seen) && !clock.hasExpired(timeoutMs)) {
-            QThread::msleep(PollMs);
-            seen = Look();
-        }
-        if (!done(seen)) return seen;
-        QThread::msleep(SettleMs);
-        return Look();
-    }
-
-    // The window once it has painted itself: every glass cell empty, a figure in the preview.
-    Seen LookAtStartUp() const {
-        return LookUntil(
-            [](const Seen& seen) {
-                return seen.glass.count(EmptyCode) == GlassCells &&
-                       FigureInPreview(seen.preview).cells.size() == CellsPerFigure;
-            },
-            ShowTimeoutMs);
-    }
-
-    // The figure in play: whatever the glass shows beyond the landed cells.
-    SeenFigure Falling(const Seen& seen) const { return CellsAddedTo(landed_, seen.glass); }
-
-    Seen LookUntilFalling(const std::function<bool(const SeenFigure&)>& done, int timeoutMs) const {
-        return LookUntil([&](const Seen& seen) { return done(Falling(seen)); }, timeoutMs);
-    }
-
-    Seen LookForNextFigure() const {
-        return LookUntilFalling([](const SeenFigure& figure) { return !figure.cells.empty(); },
-                                ArrivalTimeoutMs);
-    }
-
-    void WaitForExitBoxToClose() {
-        QElapsedTimer clock;
-        clock.start();
-        while (game_.IsShown(ExitBoxTitle) && !clock.hasExpired(ShowTimeoutMs))
-            QThread::msleep(PollMs);
-    }
-
-    GameWindow game_;
-    SeenCells landed_{GlassRows, GlassCols};
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame(QStringLiteral(ZELVOR_PROGRAM))); }
 };
 
 TEST_F(RealWindow, OpensWithAnEmptyGlassAndAFigureInThePreview) {
-    const Seen seen = LookAtStartUp();
-    ASSERT_EQ(seen.image.size(), ClientSize) << Describe(seen);
-    EXPECT_EQ(seen.glass.count(EmptyCode), GlassCells) << Describe(seen);
-    const SeenFigure next = FigureInPreview(seen.preview);
-    EXPECT_EQ(next.cells.size(), CellsPerFigure) << Describe(seen);
-    EXPECT_NE(next.colour, Unreadable) << Describe(seen);
-    EXPECT_EQ(seen.preview.count(Unreadable), 0) << Describe(seen);
+    ExpectOpenedEmpty(LookAtStartUp());
 }
 
 TEST_F(RealWindow, FirstFigureComesAsPreviewedMovesLeftAndDropsToTheFloor) {
@@ -226,36 +121,8 @@ TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
 
 TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
     ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
-
-    game_.Press({QStringLiteral("c")});
-    QString box = game_.WaitForWindow(ExitBoxTitle, ShowTimeoutMs);
-    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Confirm\" showed after c";
-    game_.Focus(box);
-    game_.Press({QStringLiteral("Escape")});
-    WaitForExitBoxToClose();
-    EXPECT_FALSE(game_.IsShown(ExitBoxTitle)) << "the box stayed open after Escape (No)";
-    EXPECT_FALSE(game_.WaitForExit(StillRunningMs))
-        << "the program ended though the answer was No, exit code " << game_.process().exitCode();
-
-    game_.FocusMain();
-    game_.Press({QStringLiteral("c")});
-    box = game_.WaitForWindow(ExitBoxTitle, ShowTimeoutMs);
-    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Confirm\" showed after the second c";
-    game_.Focus(box);
-    game_.Press({QStringLiteral("Return")});
-    ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
-        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
-    EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
-    EXPECT_EQ(game_.process().exitCode(), 0);
+    CloseAnsweringNoThenYes(QStringLiteral("Escape"), false);
 }
 
 }  // namespace
 }  // namespace zelvor::testing
-
-int main(int argc, char** argv) {
-    // Grabbing another program's window takes the X11 platform.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

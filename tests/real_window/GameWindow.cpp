@@ -29,10 +29,10 @@ GameWindow::~GameWindow() {
     process_.waitForFinished(KillTimeoutMs);
 }
 
-void GameWindow::Start(const QString& program) {
+void GameWindow::Start(const QString& program, const QStringList& arguments) {
     // The program's warnings (fonts, pictures) belong in the test's log.
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(program, {});
+    process_.start(program, arguments);
     ASSERT_TRUE(process_.waitForStarted(StartTimeoutMs))
         << program.toStdString() << " did not start: " << process_.errorString().toStdString();
     mainWindow_ = WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs);
@@ -73,6 +73,14 @@ void GameWindow::Focus(const QString& windowId) {
     const harness::ToolRun run =
         harness::RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     EXPECT_EQ(run.exitCode, 0) << "xdotool windowfocus " << windowId.toStdString() << ": "
+                               << Said(run);
+}
+
+void GameWindow::Move(const QString& windowId, int x, int y) {
+    const harness::ToolRun run =
+        harness::RunXdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windowId,
+                             QString::number(x), QString::number(y)});
+    EXPECT_EQ(run.exitCode, 0) << "xdotool windowmove " << windowId.toStdString() << ": "
                                << Said(run);
 }
 

@@ -18,7 +18,7 @@ public:
 
     // Starts the program, waits for its main window to show and gives that window the keyboard.
     // Reports failures through GoogleTest.
-    void Start(const QString& program);
+    void Start(const QString& program, const QStringList& arguments = {});
 
     // Presses and releases each key in turn through the X test extension, as a keyboard would.
     void Press(const QStringList& keys);
@@ -33,6 +33,8 @@ public:
     // Gives the window the keyboard; under a bare X server nothing else would.
     void Focus(const QString& windowId);
     void FocusMain() { Focus(mainWindow_); }
+    // Puts the window's top-left corner at a point of the screen, out of another's way.
+    void Move(const QString& windowId, int x, int y);
 
     // True once the program has ended, within the time given.
     bool WaitForExit(int timeoutMs);

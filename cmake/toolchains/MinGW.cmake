@@ -1,0 +1,14 @@
+# Cross-compiling for Windows with Debian's MinGW-w64 (the posix-threads compilers); the
+# toolchain files name the target triplet and include this one.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${ZELVOR_MINGW_PROCESSOR})
+
+set(CMAKE_C_COMPILER ${ZELVOR_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZELVOR_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${ZELVOR_MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ZELVOR_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

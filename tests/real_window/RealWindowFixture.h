@@ -1,0 +1,84 @@
+// A test that plays a built game in a real window: starting it, looking at it until something
+// shows, and telling the falling figure from the landed cells.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "tests/real_window/GameWindow.h"
+#include "tests/real_window/SeenFigure.h"
+#include "tests/real_window/WindowPicture.h"
+
+namespace zelvor::testing {
+
+inline constexpr int PollMs = 10;
+// What a key did is judged a moment after the screen first changes, so that a second,
+// unwanted step would show as well.
+inline constexpr int SettleMs = 60;
+inline constexpr int ShowTimeoutMs = 3000;
+inline constexpr int KeyTimeoutMs = 1000;
+// Landing takes one tick and the next figure comes a tick later; a tick lasts at most 610 ms.
+inline constexpr int ArrivalTimeoutMs = 2500;
+inline constexpr int ExitTimeoutMs = 5000;
+// Long enough for a wrongly quitting program to be gone.
+inline constexpr int StillRunningMs = 500;
+
+inline constexpr int GlassCells = GlassRows * GlassCols;
+inline constexpr std::size_t CellsPerFigure = 4;
+inline constexpr int EntryCol = 5;
+inline constexpr int FloorRow = GlassRows - 1;
+inline constexpr int GravityRowsTolerated = 2;
+
+struct Seen {
+    QImage image;
+    SeenCells glass;
+    SeenCells preview;
+};
+
+std::string Describe(const Seen& seen);
+
+::testing::AssertionResult SameFigure(const SeenFigure& seen, const SeenFigure& expected);
+
+// The window as it first shows: its client size, every glass cell empty, a readable figure in
+// the preview.
+void ExpectOpenedEmpty(const Seen& seen);
+
+class RealWindowFixture : public ::testing::Test {
+protected:
+    void StartGame(const QString& program, const QStringList& arguments = {}) {
+        ASSERT_NO_FATAL_FAILURE(game_.Start(program, arguments));
+    }
+
+    Seen Look() const;
+    // Looks until done holds or time runs out; returns the last look.
+    Seen LookUntil(const std::function<bool(const Seen&)>& done, int timeoutMs) const;
+    // The window once it has painted itself: every glass cell empty, a figure in the preview.
+    Seen LookAtStartUp() const;
+
+    // The figure in play: whatever the glass shows beyond the landed cells.
+    SeenFigure Falling(const Seen& seen) const { return CellsAddedTo(landed_, seen.glass); }
+    Seen LookUntilFalling(const std::function<bool(const SeenFigure&)>& done, int timeoutMs) const;
+    Seen LookForNextFigure() const;
+
+    // True once no window with the title shows, within ShowTimeoutMs.
+    bool WaitForWindowToClose(const QString& titlePattern);
+
+    // The window with the title once it shows, given the keyboard; empty if none shows.
+    // A program that centres its boxes on the screen, as its main window is, has them moved
+    // to the screen's corner first, so that the main window can still be read.
+    QString TakeWindow(const QString& titlePattern, bool moveAside);
+
+    // Close, by its letter, asks "Exit programm?": answered No with the key given, the program
+    // goes on; answered Yes with Return, it ends with status 0.
+    void CloseAnsweringNoThenYes(const QString& noKey, bool moveBoxAside);
+
+    GameWindow game_;
+    SeenCells landed_{GlassRows, GlassCols};
+};
+
+}  // namespace zelvor::testing

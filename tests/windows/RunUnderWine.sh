@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a test of the Windows game under Wine in an X server of its own. The Wine prefix lives in
+# the build directory and is made on first use: no network, no installer dialogs.
+# Usage: RunUnderWine.sh PREFIX TEST [ARGUMENTS...]
+set -euo pipefail
+prefix=$(realpath -m "$1")
+shift
+
+export WINEPREFIX=$prefix
+# Without Mono and Gecko Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+
+if [ ! -f "$prefix/system.reg" ]; then
+    mkdir -p "$prefix"
+    echo "Making the Wine prefix $prefix"
+    # No display: the first start's progress window has nowhere to go.
+    env -u DISPLAY wineboot --init
+    wineserver --wait
+fi
+
+# Wine's own processes end with the test, inside its X server.
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash -c '"$@"; status=$?; wineserver --kill; exit $status' run-under-wine "$@"

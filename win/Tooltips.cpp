@@ -1,0 +1,27 @@
+// Each control is a tool of its own, found by its window; the tooltip watches its mouse.
+#include "win/Tooltips.h"
+
+#include <commctrl.h>
+
+#include "win/CText.h"
+
+namespace zelvor {
+
+HWND MakeTooltips(HWND owner) {
+    return CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
+}
+
+void AddTooltip(HWND tooltips, HWND control, std::string_view hint) {
+    CText text(hint);
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace zelvor

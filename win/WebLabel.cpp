@@ -1,0 +1,97 @@
+// The pointer's leaving is reported once asked for, so each entry asks again.
+#include "win/WebLabel.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "frontend/Palette.h"
+#include "win/CText.h"
+#include "win/Fonts.h"
+#include "win/GdiCanvas.h"
+#include "win/TextDrawing.h"
+
+namespace zelvor {
+namespace {
+
+constexpr const char* ClassName = "ZelvorWebLabel";
+
+TextLook LookOf(bool hovered) {
+    return hovered ? TextLook{UnderlinedDialogFont(), Palette::Blue}
+                   : TextLook{FontOf(TextRole::Dialog), Palette::Black};
+}
+
+int ShowCommand(TWindowShowStyle style) {
+    switch (style) {
+        case TWindowShowStyle::swMaximize:
+            return SW_SHOWMAXIMIZED;
+        case TWindowShowStyle::swMinimize:
+            return SW_MINIMIZE;
+        case TWindowShowStyle::swNormal:
+            break;
+    }
+    return SW_SHOWNORMAL;
+}
+
+}  // namespace
+
+void WebLabel::RegisterWindowClass(HINSTANCE instance) {
+    Register(instance, {ClassName, LoadCursor(nullptr, IDC_ARROW)});
+}
+
+WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text) : text_(text) {
+    HDC dc = GetDC(parent);
+    const Size size = TextSize(dc, LookOf(false), text);
+    ReleaseDC(parent, dc);
+    create(ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, MakeRect(topLeft, size), parent);
+}
+
+void WebLabel::setHovered(bool hovered) {
+    if (hovered == hovered_) return;
+    hovered_ = hovered;
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT WebLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (!hovered_) {
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+                TrackMouseEvent(&track);
+            }
+            setHovered(true);
+            return 0;
+        case WM_MOUSELEAVE:
+            held_ = false;
+            setHovered(false);
+            return 0;
+        case WM_LBUTTONDOWN:
+            held_ = true;
+            return 0;
+        case WM_LBUTTONUP:
+            if (held_ && GotoWebAddress) open();
+            held_ = false;
+            return 0;
+        default:
+            return byDefault(message, wParam, lParam);
+    }
+}
+
+void WebLabel::paint(HDC dc, Rect client) {
+    // Opaque: the label fills its rectangle with the dialog's colour before its text.
+    GdiCanvas(dc).fillRect(client, Palette::Peach);
+    DrawTextIn(dc, client, LookOf(hovered_), text_);
+}
+
+void WebLabel::open() const {
+    // The default action, without an owner, parameters or working directory; a failure shows
+    // nothing and leaves the dialog as it is.
+    const CText address(WebAddress);
+    SHELLEXECUTEINFOA execute{};
+    execute.cbSize = sizeof(execute);
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.lpFile = address.c_str();
+    execute.nShow = ShowCommand(WindowShowStyle);
+    ShellExecuteExA(&execute);
+}
+
+}  // namespace zelvor
