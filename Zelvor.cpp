@@ -6,13 +6,17 @@
 #include "ui/PaintTransport.h"
 #include "ui/QtTypes.h"
 #include "ui/Scaling.h"
+#include "ui/StartUpMessages.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 
 int main(int argc, char** argv) {
     zelvor::UseWholeScaleFactors();
-    zelvor::SendPaintsDownTheConnection();
+    zelvor::PaintsDownTheConnection paintTransport;
+    zelvor::HoldStartUpMessages();
     QApplication application(argc, argv);
+    zelvor::ReleaseStartUpMessages();
+    paintTransport.restoreEnvironment();
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));

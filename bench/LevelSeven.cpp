@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
     const LoadWatch load;
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
-    SendPaintsDownTheConnection();
+    PaintsDownTheConnection paintTransport;
     QApplication application(argc, argv);
+    paintTransport.restoreEnvironment();
     QApplication::setFont(WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
 

@@ -28,4 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELVOR_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-kaushanscript")
 
+# Debian hardens its programs with a read-only relocation table, bound at start.
+target_link_options(zelvor PRIVATE LINKER:-z,relro,-z,now)
+
 include(CPack)

@@ -70,7 +70,15 @@ Point FirstPlace(Rect screen, Size framedWindow) {
 
 Rect geometry(HelpControl which, Size textSize) {
     const Rect placed = Controls[static_cast<std::size_t>(which)];
-    return SizesToText(which) ? MakeRect(placed.topLeft(), textSize) : placed;
+    if (!SizesToText(which)) return placed;
+    // The credit line is centred in its band like the lines above and below it, whatever
+    // width its text takes in the face at hand; in the classic face that is the form's place.
+    if (which == HelpControl::Label10) {
+        const Rect band = Controls[static_cast<std::size_t>(HelpControl::Bevel4)];
+        return {band.x + (band.width - textSize.width) / 2, placed.y, textSize.width,
+                textSize.height};
+    }
+    return MakeRect(placed.topLeft(), textSize);
 }
 
 }  // namespace zelvor::HelpDialogLayout

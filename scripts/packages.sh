@@ -21,10 +21,14 @@ GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liber
 # the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev)
-# What making the Debian package needs beyond the game: dpkg-shlibdeps.
-PACKAGE_PACKAGES=(dpkg-dev)
+# What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
 # compiler for the tool that writes its icon.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
 WINE_PACKAGES=(wine wine64)
+# What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
+# core's tests in wasm, and headless Chromium driven by Selenium tests it.
+WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)

@@ -183,9 +183,13 @@ TEST_F(CommandsTest, ResetEmptiesTheGlassAtOnceAndTheNextTickBringsThePreviewedF
     const int oldLength = platform.tickLength();
     const std::string oldScore = platform.shownCaption(Counter::Score);
     const std::uint8_t previewed = game->NextShape();
+    ASSERT_GT(FilledCells(platform.shownGlass()), 0);
+    const int paints = platform.paintCount();
 
     game->Reset();
     EXPECT_EQ(FilledCells(glass()), 0);
+    EXPECT_EQ(platform.paintCount(), paints + 1);
+    EXPECT_EQ(FilledCells(platform.shownGlass()), 0) << "the screen still shows the old glass";
     EXPECT_FALSE(game->Falling());
     EXPECT_EQ(game->Score(), 0);
     EXPECT_EQ(platform.shownCaption(Counter::Score), oldScore);

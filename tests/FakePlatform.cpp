@@ -49,4 +49,14 @@ void FakePlatform::showGameOver() {
     if (whileGameOverShown) whileGameOverShown();
 }
 
+void FakePlatform::PaintChanges() {
+    ++paintCount_;
+    if (game_) shownGlass_ = game_->model().glass();
+}
+
+void FakePlatform::forgetShownGlass() {
+    ++forgetCount_;
+    paintCountAtForget_ = paintCount_;
+}
+
 }  // namespace zelvor::testing

@@ -13,8 +13,11 @@ namespace zelvor::testing {
 
 class FakePlatform : public Platform {
 public:
-    // Ticks go to this game from now on.
-    void attach(Game& game) { game_ = &game; }
+    // Ticks go to this game from now on, and its first paint shows its glass.
+    void attach(Game& game) {
+        game_ = &game;
+        shownGlass_ = game.model().glass();
+    }
 
     // Moves the virtual clock forward, delivering every tick that falls due on the way,
     // one full period apart.
@@ -42,10 +45,14 @@ public:
     void showGameOver() override;
     int gameOverCount() const { return gameOverCount_; }
 
-    void PaintChanges() override { ++paintCount_; }
-    void forgetShownGlass() override { ++forgetCount_; }
+    // The glass as the last repaint found it stands in for the screen.
+    void PaintChanges() override;
+    void forgetShownGlass() override;
     int paintCount() const { return paintCount_; }
     int forgetCount() const { return forgetCount_; }
+    // How many repaints had been asked for when the shown glass was last forgotten.
+    int paintCountAtForget() const { return paintCountAtForget_; }
+    const GlassGrid& shownGlass() const { return shownGlass_; }
 
 private:
     template <typename E>
@@ -65,6 +72,8 @@ private:
     int gameOverCount_ = 0;
     int paintCount_ = 0;
     int forgetCount_ = 0;
+    int paintCountAtForget_ = 0;
+    GlassGrid shownGlass_;
 };
 
 }  // namespace zelvor::testing

@@ -6,6 +6,7 @@
 
 #include "glass/FigureBox.h"
 #include "tests/GlassText.h"
+#include "tests/KnownRules.h"
 
 namespace zelvor::testing {
 namespace {
@@ -27,29 +28,22 @@ TEST(FigureBoxTest, MeasuresByTheFarthestFilledCell) {
 
 TEST(FigureBoxTest, ColorFigureRecoloursOnlyTheFilledCells) {
     FigureBox box;
-    box.load(ShapeTemplates[0]);
+    box.at(1, 2) = 1;
+    box.at(2, 1) = 1;
+    box.at(2, 2) = 1;
+    box.at(2, 3) = 1;
     ColorFigure(box, 4);
     ColorFigure(box, 6);
-    int coloured = 0;
+    const std::array<std::array<ColorCode, BoxSide>, BoxSide> expected{{
+        {0, 6, 0, 0},
+        {6, 6, 6, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+    }};
     for (int r = 1; r <= BoxSide; ++r)
-        for (int c = 1; c <= BoxSide; ++c) {
-            const ColorCode expected = ShapeTemplates[0][(r - 1) * BoxSide + (c - 1)] ? 6 : 0;
-            EXPECT_EQ(box.at(r, c), expected) << r << "," << c;
-            coloured += expected ? 1 : 0;
-        }
-    EXPECT_EQ(coloured, 4);
+        for (int c = 1; c <= BoxSide; ++c)
+            EXPECT_EQ(box.at(r, c), expected[r - 1][c - 1]) << r << "," << c;
 }
-
-// Each shape by FigTurn 3, 2, 1, 0: the order the turn command steps through.
-const std::array<std::array<std::string, 4>, ShapeCount> Orientations{{
-    {".X. / XXX", ".X / XX / .X", "XXX / .X.", "X. / XX / X."},
-    {"XXX / X..", "X. / X. / XX", "..X / XXX", "XX / .X / .X"},
-    {"XXX / ..X", "XX / X. / X.", "X.. / XXX", ".X / .X / XX"},
-    {"XX. / .XX", ".X / XX / X.", "XX. / .XX", ".X / XX / X."},
-    {".XX / XX.", "X. / XX / .X", ".XX / XX.", "X. / XX / .X"},
-    {"XXXX", "X / X / X / X", "XXXX", "X / X / X / X"},
-    {"XX / XX", "XX / XX", "XX / XX", "XX / XX"},
-}};
 
 class OrientationTest : public ::testing::TestWithParam<int> {};
 
@@ -58,7 +52,7 @@ TEST_P(OrientationTest, BuildFigureTurnsAndAligns) {
     FigureBox box, turnBox;
     for (int turn = 3; turn >= 0; --turn) {
         BuildFigure(box, turnBox, shape, static_cast<std::uint8_t>(turn), 5);
-        EXPECT_EQ(BoxText(box), Orientations[shape][3 - turn]) << "FigTurn " << turn;
+        EXPECT_EQ(BoxText(box), OrientationOf(shape, turn)) << "FigTurn " << turn;
         bool topRowFilled = false, leftColumnFilled = false;
         for (int i = 1; i <= BoxSide; ++i) {
             topRowFilled = topRowFilled || IsFilled(box.at(1, i));
@@ -74,13 +68,14 @@ TEST_P(OrientationTest, BuildFigureTurnsAndAligns) {
 TEST_P(OrientationTest, NewFigureOrientationIsTheTemplateItself) {
     const auto shape = static_cast<std::uint8_t>(GetParam());
     FigureBox built, turnBox, loaded;
-    BuildFigure(built, turnBox, shape, 3, 2);
     loaded.load(ShapeTemplates[shape]);
+    EXPECT_EQ(BoxText(loaded), OrientationOf(shape, 3));
+    BuildFigure(built, turnBox, shape, 3, 2);
     ColorFigure(loaded, 2);
     EXPECT_EQ(built, loaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, OrientationTest, ::testing::Range(0, ShapeCount));
+INSTANTIATE_TEST_SUITE_P(AllShapes, OrientationTest, ::testing::Range(0, 7));
 
 }  // namespace
 }  // namespace zelvor::testing

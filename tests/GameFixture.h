@@ -15,13 +15,18 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() { NewGameWithNextShape(std::nullopt); }
 
-    // Rebuilds the game from the first seed whose first figure has the given shape.
+    // Rebuilds the game from the first seed whose first figure has the given shape. Each seed
+    // gives any one shape one time in seven, so a thousand that all miss mean a broken draw.
     void NewGameWithNextShape(std::optional<std::uint8_t> shape) {
-        for (std::uint32_t seed = 1;; ++seed) {
+        constexpr std::uint32_t SeedsToTry = 1000;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
             game.emplace(platform, seed);
-            if (!shape || game->NextShape() == *shape) break;
+            platform.attach(*game);
+            if (!shape || game->NextShape() == *shape) return;
+            if (seed == SeedsToTry) break;
         }
-        platform.attach(*game);
+        FAIL() << "no seed up to " << seed << " gives a first figure of shape " << int{*shape};
     }
 
     // Start, then the first tick, which brings the first figure in.

@@ -19,6 +19,10 @@ constexpr Rgb Gray{128, 128, 128};
 constexpr Rgb White{255, 255, 255};
 constexpr Rgb Red{255, 0, 0};
 constexpr Rgb Lime{0, 255, 0};
+// What each cell code is painted in: empty navy, then silver, red, lime, blue, fuchsia, aqua,
+// yellow and white.
+constexpr std::array<Rgb, 9> CodeColours{
+    {Navy, Silver, Red, Lime, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 0}, White}};
 constexpr Point PreviewAt{297, 140};
 
 // The cell as one letter per pixel: G gray, W white, C the cell colour, ? anything else.
@@ -79,7 +83,7 @@ protected:
 
     // The preview as 'X' for a bevelled cell in the next colour, '.' for plain silver.
     std::string PreviewText() const {
-        const Rgb colour = Palette::CellColors[game->NextColor()];
+        const Rgb colour = CodeColours[game->NextColor()];
         std::string text;
         for (int row = 0; row < 2; ++row) {
             if (row > 0) text += " / ";
@@ -153,7 +157,7 @@ TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
                 ++changedCells;
                 const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
                 EXPECT_EQ(changed.united(cell), changed) << row << "," << col;
-                const Rgb colour = Palette::CellColors[glass().at(row, col)];
+                const Rgb colour = CodeColours[glass().at(row, col)];
                 EXPECT_EQ(canvas.pixel(cell.x + 7, cell.y + 7), colour) << row << "," << col;
             }
     EXPECT_EQ(painter.cellsPaintedLast(), changedCells);

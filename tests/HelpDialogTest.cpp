@@ -66,6 +66,7 @@ struct Expected {
     QWidget* control;
     QRect rect;  // for labels sized to their text only the top-left corner counts
     bool sizedToText = false;
+    bool centredAcross = false;  // its left edge follows its text's width; only its top counts
 };
 
 TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
@@ -83,7 +84,7 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
         {"Label9", dialog.Label9, {6, 73, 268, 17}},
         {"Image1", dialog.Image1, {16, 20, 32, 32}},
         {"Bevel3", dialog.Bevel3, {10, 13, 40, 41}},
-        {"Label10", dialog.Label10, {80, 104, 0, 0}, true},
+        {"Label10", dialog.Label10, {0, 104, 0, 0}, true, true},
         {"Bevel4", dialog.Bevel4, {0, 96, 281, 33}},
         {"Bevel5", dialog.Bevel5, {0, 136, 281, 33}},
         {"WebLabel1", dialog.WebLabel1, {80, 144, 0, 0}, true},
@@ -100,7 +101,11 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(row.control, nullptr);
         EXPECT_EQ(created[i], row.control) << "out of creation order";
-        EXPECT_EQ(row.control->pos(), row.rect.topLeft());
+        if (row.centredAcross) {
+            EXPECT_EQ(row.control->y(), row.rect.y());
+        } else {
+            EXPECT_EQ(row.control->pos(), row.rect.topLeft());
+        }
         if (!row.sizedToText) {
             EXPECT_EQ(row.control->size(), row.rect.size());
             continue;
@@ -119,6 +124,13 @@ TEST_F(HelpDialog, ControlsStandInCreationOrderAtTheirPlaces) {
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the user must not resize it";
 }
 
+// The rows of the key table are closer than a label's line box; only their ink must not meet.
+QRect Ink(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    return metrics.tightBoundingRect(label.text())
+        .translated(label.pos() + QPoint(0, metrics.ascent()));
+}
+
 // With a substitute face the widths differ from the classic ones; the texts must still stay
 // inside their columns and boxes.
 TEST_F(HelpDialog, TextsStayInsideTheirColumnsAndBoxes) {
@@ -129,14 +141,39 @@ TEST_F(HelpDialog, TextsStayInsideTheirColumnsAndBoxes) {
         EXPECT_LT(keys[row]->geometry().right(), actions[row]->x()) << "runs into the action";
         EXPECT_LT(actions[row]->geometry().right(), dialog.Bevel1->geometry().right());
         if (row + 1 < keys.size()) {
-            EXPECT_LT(keys[row]->geometry().bottom(), keys[row + 1]->y());
-            EXPECT_LT(actions[row]->geometry().bottom(), actions[row + 1]->y());
+            EXPECT_LT(Ink(*keys[row]).bottom(), Ink(*keys[row + 1]).top());
+            EXPECT_LT(Ink(*actions[row]).bottom(), Ink(*actions[row + 1]).top());
         }
     }
     const QFontMetrics copyright(dialog.Label9->font());
     EXPECT_LE(copyright.horizontalAdvance(dialog.Label9->text()), dialog.Label9->width());
     EXPECT_TRUE(dialog.Bevel4->geometry().contains(dialog.Label10->geometry()));
     EXPECT_TRUE(dialog.Bevel5->geometry().contains(dialog.WebLabel1->geometry()));
+}
+
+// The key names' boxes are those of the classic face; a substitute face must come out at
+// about their widths, or the key names look smaller than their actions.
+TEST_F(HelpDialog, KeyNamesFillTheirClassicBoxes) {
+    constexpr int Tolerance = 3;
+    const std::vector<std::pair<const QLabel*, QSize>> boxes{
+        {dialog.Label1, {59, 13}},
+        {dialog.Label2, {67, 13}},
+        {dialog.Label3, {124, 13}},
+        {dialog.Label4, {53, 13}},
+    };
+    for (const auto& [label, box] : boxes) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_NEAR(label->width(), box.width(), Tolerance);
+        EXPECT_NEAR(label->height(), box.height(), 1);
+    }
+}
+
+// The credit line is centred in its band, as the copyright line and the link are.
+TEST_F(HelpDialog, CreditLineIsCentredInItsBand) {
+    const QRect credit = dialog.Label10->geometry();
+    EXPECT_EQ(dialog.Label10->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_NEAR(credit.x() + credit.width() / 2.0, 281 / 2.0, 1.0)
+        << "spans " << credit.left() << " to " << credit.right();
 }
 
 TEST_F(HelpDialog, ShowsTheKeysInTheirFaces) {
@@ -156,7 +193,6 @@ TEST_F(HelpDialog, ShowsTheKeysInTheirFaces) {
         SCOPED_TRACE(row.keyText);
         EXPECT_EQ(row.key->text(), row.keyText);
         EXPECT_EQ(row.action->text(), row.actionText);
-        EXPECT_EQ(row.key->font().pixelSize(), 9);
         EXPECT_TRUE(row.key->font().bold());
         EXPECT_EQ(row.action->font().pixelSize(), 11);
         EXPECT_FALSE(row.action->font().bold());
@@ -237,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Return", Qt::Key_Return}, KeyCase{"Space", Qt::Key_Space},
                       KeyCase{"SmallC", Qt::Key_C},
                       KeyCase{"CapitalC", Qt::Key_C, Qt::ShiftModifier},
-                      KeyCase{"AltC", Qt::Key_C, Qt::AltModifier}),
+                      KeyCase{"AltC", Qt::Key_C, Qt::AltModifier},
+                      KeyCase{"AltCapitalC", Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 class HelpDialogOtherKey : public HelpDialog, public ::testing::WithParamInterface<KeyCase> {};

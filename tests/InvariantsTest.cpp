@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tests/GameFixture.h"
+#include "tests/KnownRules.h"
 #include "tests/play/Invariants.h"
 
 namespace zelvor::testing {
@@ -81,6 +82,16 @@ void PressLeft(Game& game, FakePlatform&) {
     game.FormKeyDown(VkLeft);
 }
 
+void PressRight(Game& game, FakePlatform&) {
+    game.FormKeyDown(VkRight);
+}
+
+// Three quarter turns one way are one the other way.
+void TurnBackwards(Game& game, FakePlatform&) {
+    for (int i = 0; i < 3; ++i)
+        game.FormKeyDown(VkUp);
+}
+
 void PressDown(Game& game, FakePlatform&) {
     game.FormKeyDown(VkDown);
 }
@@ -91,6 +102,17 @@ void PressOther(Game& game, FakePlatform&) {
 
 void ClickPause(Game& game, FakePlatform&) {
     game.Pause();
+}
+
+void ClickReset(Game& game, FakePlatform&) {
+    game.Reset();
+}
+
+void NoFault(const GameSnapshot&, GameSnapshot&) {}
+
+void ForgetTheRepaint(const GameSnapshot& b, GameSnapshot& s) {
+    s.paintCount = b.paintCount;
+    s.shownGlass = b.shownGlass;
 }
 
 // A cell of the first figure, which lies on the floor.
@@ -117,43 +139,63 @@ INSTANTIATE_TEST_SUITE_P(
                        Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) { LandedCell(s) = EmptyCell; },
                        "cells conserved"},
-        BrokenRuleCase{"MoveRecoloursALandedCell", Moment::Falling, StepKind::FigureCommand,
-                       PressLeft, Fault::ComesWithStep,
+        BrokenRuleCase{"MoveRecoloursALandedCell", Moment::Falling, StepKind::MoveLeft, PressLeft,
+                       Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) {
                            LandedCell(s) = LandedCell(s) % LastFigureColor + 1;
                        },
                        "landed content"},
-        BrokenRuleCase{"MoveLeavesAFigureCellBehind", Moment::Falling, StepKind::FigureCommand,
+        BrokenRuleCase{"MoveLeavesAFigureCellBehind", Moment::Falling, StepKind::MoveLeft,
                        PressLeft, Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) { FigureCell(s) = EmptyCell; },
                        "figure in glass"},
         BrokenRuleCase{
-            "MovePaintsAnUnknownColour", Moment::Falling, StepKind::FigureCommand, PressLeft,
+            "MovePaintsAnUnknownColour", Moment::Falling, StepKind::MoveLeft, PressLeft,
             Fault::ComesWithStep,
             [](const GameSnapshot&, GameSnapshot& s) { FigureCell(s) = HighestColorCode; },
             "cell colours"},
+        // A key that does the wrong thing, judged as the key the player pressed.
+        BrokenRuleCase{"LeftMovesRight", Moment::Falling, StepKind::MoveLeft, PressRight,
+                       Fault::ComesWithStep, NoFault, "move"},
+        BrokenRuleCase{"TurnGoesTheOtherWay", Moment::Falling, StepKind::Turn, TurnBackwards,
+                       Fault::ComesWithStep, NoFault, "turn"},
+        BrokenRuleCase{"MoveForgetsItsRepaint", Moment::Falling, StepKind::MoveLeft, PressLeft,
+                       Fault::ComesWithStep, ForgetTheRepaint, "repaint"},
+        BrokenRuleCase{"MoveAsksForTwoRepaints", Moment::Falling, StepKind::MoveLeft, PressLeft,
+                       Fault::ComesWithStep,
+                       [](const GameSnapshot&, GameSnapshot& s) { ++s.paintCount; }, "repaint"},
+        BrokenRuleCase{"ResetForgetsItsRepaint", Moment::Landed, StepKind::Reset, ClickReset,
+                       Fault::ComesWithStep, ForgetTheRepaint, "repaint"},
+        BrokenRuleCase{"ResetRepaintsBeforeClearing", Moment::Landed, StepKind::Reset, ClickReset,
+                       Fault::ComesWithStep,
+                       [](const GameSnapshot& b, GameSnapshot& s) { s.shownGlass = b.glass; },
+                       "repaint"},
+        BrokenRuleCase{"FallLeavesTheScreenBehind", Moment::Falling, StepKind::Tick, Tick,
+                       Fault::ComesWithStep,
+                       [](const GameSnapshot& b, GameSnapshot& s) { s.shownGlass = b.glass; },
+                       "repaint"},
         BrokenRuleCase{"DropEarnsNothing", Moment::Falling, StepKind::Drop, PressDown,
                        Fault::ComesWithStep,
                        [](const GameSnapshot& b, GameSnapshot& s) { s.score = b.score; }, "score"},
-        BrokenRuleCase{"DropLeavesRoomBelow", Moment::Falling, StepKind::Drop, PressDown,
-                       Fault::ComesWithStep,
-                       [](const GameSnapshot& b, GameSnapshot& s) {
-                           s.glass = b.glass;
-                           s.figure = b.figure;
-                       },
-                       "drop"},
+        BrokenRuleCase{
+            "DropLeavesRoomBelow", Moment::Falling, StepKind::Drop, PressDown, Fault::ComesWithStep,
+            [](const GameSnapshot& b, GameSnapshot& s) {
+                s.glass = b.glass;
+                s.figure = b.figure;
+            },
+            "drop"},
         BrokenRuleCase{"FallSkipsARow", Moment::Falling, StepKind::Tick, Tick, Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) { ++s.figure.FigRow; }, "fall"},
         BrokenRuleCase{"LandingKeepsTheOldLevel", Moment::Resting, StepKind::Tick, Tick,
                        Fault::ComesWithStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.level = LastLevel; }, "level"},
+                       [](const GameSnapshot&, GameSnapshot& s) { s.level = 7; }, "level"},
         BrokenRuleCase{"LandingKeepsTheOldTickLength", Moment::Resting, StepKind::Tick, Tick,
                        Fault::ComesWithStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.tickLength = FirstTickLength; },
+                       [](const GameSnapshot&, GameSnapshot& s) { s.tickLength = StartTickLength; },
                        "tick length"},
         BrokenRuleCase{"LandingScoresTheWrongShape", Moment::Resting, StepKind::Tick, Tick,
                        Fault::ComesWithStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.score += DropPoints; },
+                       [](const GameSnapshot&, GameSnapshot& s) { s.score += PointsPerDrop; },
                        "score"},
         BrokenRuleCase{"NewFigureComesInElsewhere", Moment::Landed, StepKind::Tick, Tick,
                        Fault::ComesWithStep,
@@ -172,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRuleCase{"PauseKeepsTheTimer", Moment::Falling, StepKind::Pause, ClickPause,
                        Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) { s.tickEnabled = true; }, "timer"},
-        BrokenRuleCase{"ResetKeepsThePoints", Moment::Landed, StepKind::Reset,
-                       [](Game& g, FakePlatform&) { g.Reset(); }, Fault::ComesWithStep,
+        BrokenRuleCase{"ResetKeepsThePoints", Moment::Landed, StepKind::Reset, ClickReset,
+                       Fault::ComesWithStep,
                        [](const GameSnapshot& b, GameSnapshot& s) { s.score = b.score; }, "reset"},
         BrokenRuleCase{
             "FigureStandsBeyondTheWall", Moment::Falling, StepKind::Nothing, PressOther,
@@ -194,11 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const GameSnapshot&, GameSnapshot& s) { s.score += 1; }, "score"},
         BrokenRuleCase{"LevelBeyondTheLast", Moment::Falling, StepKind::Nothing, PressOther,
                        Fault::StaysThroughStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.level = LastLevel + 1; },
-                       "level"},
+                       [](const GameSnapshot&, GameSnapshot& s) { s.level = 8; }, "level"},
         BrokenRuleCase{"GameNotStartedHoldsPoints", Moment::NotStarted, StepKind::Nothing,
                        PressOther, Fault::StaysThroughStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.score = DropPoints; },
+                       [](const GameSnapshot&, GameSnapshot& s) { s.score = PointsPerDrop; },
                        "stopped game"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -206,7 +247,7 @@ TEST(MessageRuleTest, ATickWhileTheMessageIsOpenMayChangeNothing) {
     GameSnapshot shown;
     GameSnapshot now = shown;
     EXPECT_FALSE(Invariants::whileMessageShown(shown, now));
-    now.glass.at(0, 0) = FirstFigureColor;
+    now.glass.at(0, 0) = 1;
     const std::optional<Violation> broken = Invariants::whileMessageShown(shown, now);
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->rule, "tick inside another");

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "tests/GlassText.h"
+#include "tests/KnownColours.h"
 #include "tests/ModalAnswer.h"
 #include "ui/Bevel.h"
 #include "ui/QtTypes.h"
@@ -76,7 +77,7 @@ TEST_F(MainWindowTest, LayoutAfterCreation) {
 }
 
 TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
-    EXPECT_EQ(Screen().pixelColor(5, 6), QColor(0, 0, 128));
+    EXPECT_EQ(Screen().pixelColor(5, 6), Navy);
     StartAndSpawn();
     const int row = window.game().model().figure().FigRow;
     window.game().Timer1Timer();
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
         for (int c = 0; c < GlassCols; ++c) {
             const QRect cell = ToQRect(GlassPainter::GlassCellRect(r, c));
             const QColor inside = screen.pixelColor(cell.center());
-            EXPECT_EQ(inside, ToQColor(Palette::CellColors[glass.at(r, c)])) << r << "," << c;
+            EXPECT_EQ(inside, CodeColours[glass.at(r, c)]) << r << "," << c;
         }
     EXPECT_GT(figure.FigRow, 15);
 }
@@ -171,21 +172,86 @@ INSTANTIATE_TEST_SUITE_P(
                               {on, off, off, off, off, off, off, off}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, ClicksOnFigureButtonsMoveTheFigure) {
-    StartAndSpawn();
-    const int col = window.game().model().figure().FigCol;
-    QTest::mouseClick(window.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(window.game().model().figure().FigCol, col - 1);
-    QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
-    QTest::mouseClick(window.SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(window.game().model().figure().FigCol, col + 1);
-    QTest::mouseClick(window.SpeedButton4, Qt::LeftButton);
-    EXPECT_EQ(window.game().Score(), 5);
+// Every button by a real click; each figure button must change the figure in its own way only.
+TEST_F(MainWindowTest, EveryButtonRunsItsOwnCommand) {
+    QDialog help(&window);
+    window.setHelpDialog(help);
+    const Game& game = window.game();
+    const FigureFields& figure = game.model().figure();
+    const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+
+    click(window.SpeedButton5);  // Start
     EXPECT_TRUE(window.Timer1->enabled());
-    QTest::mouseClick(window.SpeedButton6, Qt::LeftButton);
+    EXPECT_FALSE(window.SpeedButton5->isEnabled());
+    window.game().Timer1Timer();
+    ASSERT_TRUE(game.Falling());
+    ASSERT_EQ(figure.FigCol, 5);
+    ASSERT_EQ(figure.FigTurn, 3);
+
+    struct Expected {
+        const char* button;
+        SpeedButton* control;
+        int col;
+        int turn;
+    };
+    for (const Expected& step : {Expected{"Move right", window.SpeedButton3, 6, 3},
+                                 Expected{"Rotate", window.SpeedButton2, 6, 2},
+                                 Expected{"Move left", window.SpeedButton1, 5, 2}}) {
+        click(step.control);
+        EXPECT_EQ(figure.FigCol, step.col) << step.button;
+        EXPECT_EQ(figure.FigTurn, step.turn) << step.button;
+        EXPECT_EQ(figure.FigRow, 0) << step.button;
+        EXPECT_EQ(game.Score(), 0) << step.button;
+    }
+    click(window.SpeedButton4);  // Put
+    EXPECT_EQ(figure.FigCol, 5);
+    EXPECT_EQ(figure.FigTurn, 2);
+    EXPECT_EQ(figure.FigRow + window.game().model().FigureHeight(), 23);
+    EXPECT_EQ(game.Score(), 5);
+
+    click(window.SpeedButton6);  // Pause
     EXPECT_FALSE(window.Timer1->enabled());
-    QTest::mouseClick(window.SpeedButton4, Qt::LeftButton);  // disabled while paused
-    EXPECT_EQ(window.game().Score(), 5);
+    click(window.SpeedButton4);  // disabled while paused
+    EXPECT_EQ(game.Score(), 5);
+    click(window.SpeedButton6);  // and on again
+    EXPECT_TRUE(window.Timer1->enabled());
+
+    click(window.SpeedButton7);  // Reset
+    EXPECT_EQ(game.Score(), 0);
+    EXPECT_FALSE(game.Falling());
+    EXPECT_EQ(FilledCells(game.model().glass()), 0);
+    EXPECT_TRUE(window.Timer1->enabled());
+
+    bool helpShown = false;
+    WhenModalOpens([&](QWidget& modal) {
+        helpShown = &modal == &help;
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    click(window.SpeedButton9);
+    EXPECT_TRUE(helpShown);
+
+    QString question;
+    WhenModalOpens([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        question = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    click(window.SpeedButton8);
+    EXPECT_EQ(question, "Exit programm?");
+    EXPECT_TRUE(window.isVisible());
+}
+
+// The title and version are drawn over the window's corner above Start; clicks there must
+// still reach the button, over the whole of its face.
+TEST_F(MainWindowTest, StartTakesClicksOverItsWholeFaceEvenUnderTheTitles) {
+    const QRect start{282, 44, 62, 20};
+    for (const QPoint point : {QPoint(300, 44), QPoint(320, 44), start.topLeft(), start.topRight(),
+                               start.bottomLeft(), start.bottomRight(), start.center()}) {
+        EXPECT_EQ(window.childAt(point), window.SpeedButton5) << point.x() << "," << point.y();
+    }
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 44));
+    EXPECT_TRUE(window.Timer1->enabled()) << "the click did not start the game";
+    EXPECT_FALSE(window.SpeedButton5->isEnabled());
 }
 
 TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
@@ -243,8 +309,7 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     EXPECT_FALSE(window.Timer1->enabled());
     EXPECT_EQ(FilledCells(window.game().model().glass()), 0);
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
-    EXPECT_EQ(Screen().pixelColor(ToQRect(GlassPainter::GlassCellRect(0, 6)).center()),
-              QColor(0, 0, 128));
+    EXPECT_EQ(Screen().pixelColor(ToQRect(GlassPainter::GlassCellRect(0, 6)).center()), Navy);
 }
 
 }  // namespace

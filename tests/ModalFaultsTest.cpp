@@ -142,7 +142,7 @@ void ExpectGameOver(const TMorvo1& window) {
     ExpectSound(game);
     EXPECT_EQ(FilledCells(game.model().glass()), 0);
     EXPECT_FALSE(game.Falling());
-    EXPECT_EQ(game.Level(), FirstLevel);
+    EXPECT_EQ(game.Level(), 1);
     EXPECT_EQ(game.Score(), 0);
     EXPECT_FALSE(window.Timer1->enabled());
     EXPECT_TRUE(window.SpeedButton5->isEnabled());

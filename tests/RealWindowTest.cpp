@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -122,6 +126,58 @@ TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
 TEST_F(RealWindow, CloseEndsTheProgramOnlyWhenAnsweredYes) {
     ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
     CloseAnsweringNoThenYes(QStringLiteral("Escape"), false);
+}
+
+// The help link opens its address with xdg-open; this one stands in for it, first on the path,
+// and writes the address it was given and the environment it got.
+class StandInBrowser {
+public:
+    StandInBrowser() : log_(directory_.filePath(QStringLiteral("browser.log"))) {
+        QFile script(directory_.filePath(QStringLiteral("xdg-open")));
+        if (!script.open(QIODevice::WriteOnly)) return;
+        script.write("#!/bin/sh\n{ echo \"address $1\"; env; } > \"$0.part\"\n");
+        script.write(("mv \"$0.part\" '" + log_.toLocal8Bit() + "'\n").constData());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", directory_.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+    }
+
+    const QString& log() const { return log_; }
+
+private:
+    QTemporaryDir directory_;
+    QString log_;
+};
+
+class HelpLink : public RealWindowFixture {
+protected:
+    // The game makes its own transport choice; none comes from here.
+    HelpLink() { qunsetenv("QT_XCB_NO_MITSHM"); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame(QStringLiteral(ZELVOR_PROGRAM))); }
+
+    const StandInBrowser browser_;
+};
+
+// The game chooses its own X transport; the programs it starts must not inherit that choice.
+TEST_F(HelpLink, StartsTheBrowserWithoutTheGamesXSettings) {
+    // A point on the help dialog's link text.
+    constexpr int LinkX = 84;
+    constexpr int LinkY = 150;
+    ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
+    game_.Press({QStringLiteral("h")});
+    const QString help = game_.WaitForWindow(QStringLiteral("^Help$"), ShowTimeoutMs);
+    ASSERT_FALSE(help.isEmpty()) << "no window titled \"Help\" showed after h";
+    game_.Click(help, LinkX, LinkY);
+
+    QFile log(browser_.log());
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.exists() && !clock.hasExpired(ShowTimeoutMs))
+        QThread::msleep(PollMs);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "the link started no browser";
+    const QByteArray seen = log.readAll();
+    EXPECT_TRUE(seen.startsWith("address https://")) << seen.left(200).toStdString();
+    EXPECT_FALSE(seen.contains("\nQT_XCB_NO_MITSHM=")) << "the browser inherited the game's choice";
 }
 
 }  // namespace

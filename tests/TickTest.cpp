@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/GameFixture.h"
+#include "tests/KnownRules.h"
 
 namespace zelvor::testing {
 namespace {
@@ -64,11 +65,11 @@ TEST_F(TickTest, LandingScoresByShapeAndTheLabelsFollowOneTickLater) {
         NewGameWithNextShape(shape);
         StartAndSpawn();
         TickUntilLanded();
-        EXPECT_EQ(game->Score(), LandingPoints[shape]) << "shape " << int{shape};
+        EXPECT_EQ(game->Score(), ShapePoints[shape]) << "shape " << int{shape};
         EXPECT_EQ(platform.shownCaption(Counter::Score), "0");
         EXPECT_EQ(platform.tickLength(), 610);
         platform.nextTick();
-        EXPECT_EQ(platform.shownCaption(Counter::Score), std::to_string(LandingPoints[shape]));
+        EXPECT_EQ(platform.shownCaption(Counter::Score), std::to_string(ShapePoints[shape]));
         platform.setTickEnabled(false);
     }
 }
@@ -99,26 +100,38 @@ TEST(TickLengthTest, EveryLevelHasItsTickLength) {
     EXPECT_EQ(FirstTickLength, 550);
 }
 
-// Shape 0 lands for 10 points, after the given number of drops of 5 points each.
-class ThresholdTest : public GameFixture, public ::testing::WithParamInterface<LevelCase> {};
+struct ThresholdCase {
+    std::int32_t score;
+    int level;
+    int tickLength;
+};
+
+// Shape 0 lands for 10 points, after as many drops of 5 points as the score needs.
+class ThresholdTest : public GameFixture, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(ThresholdTest, LandingDecidesLevelAndTickLength) {
     NewGameWithNextShape(0);
     StartAndSpawn();
-    const int drops = (GetParam().score - LandingPoints[0]) / DropPoints;
+    const int drops = (GetParam().score - 10) / 5;
     for (int i = 0; i < drops; ++i)
         game->FormKeyDown(VkDown);
     TickUntilLanded();
     EXPECT_EQ(game->Score(), GetParam().score);
     EXPECT_EQ(game->Level(), GetParam().level);
-    EXPECT_EQ(platform.tickLength(), TickLengthForLevel(GetParam().level));
+    EXPECT_EQ(platform.tickLength(), GetParam().tickLength);
     platform.nextTick();
     EXPECT_EQ(platform.shownCaption(Counter::Level), std::to_string(GetParam().level));
 }
 
-INSTANTIATE_TEST_SUITE_P(AroundThreshold, ThresholdTest,
-                         ::testing::Values(LevelCase{300, 1}, LevelCase{305, 2},
-                                           LevelCase{5005, 7}));
+// Both sides of every threshold, so every level and its tick length.
+INSTANTIATE_TEST_SUITE_P(AroundEveryThreshold, ThresholdTest,
+                         ::testing::Values(ThresholdCase{10, 1, 610}, ThresholdCase{300, 1, 610},
+                                           ThresholdCase{305, 2, 510}, ThresholdCase{700, 2, 510},
+                                           ThresholdCase{705, 3, 410}, ThresholdCase{1300, 3, 410},
+                                           ThresholdCase{1305, 4, 310}, ThresholdCase{2000, 4, 310},
+                                           ThresholdCase{2005, 5, 210}, ThresholdCase{3000, 5, 210},
+                                           ThresholdCase{3005, 6, 110}, ThresholdCase{5000, 6, 110},
+                                           ThresholdCase{5005, 7, 10}, ThresholdCase{9005, 7, 10}));
 
 class GameOverTest : public GameFixture {
 protected:
@@ -130,6 +143,9 @@ protected:
         EXPECT_EQ(game->Level(), 1);
         EXPECT_EQ(game->Score(), 0);
         EXPECT_EQ(FilledCells(glass()), 0);
+        // The emptied glass is repainted whole: after the screen was forgotten, and with no cell.
+        EXPECT_GT(platform.paintCount(), platform.paintCountAtForget());
+        EXPECT_EQ(FilledCells(platform.shownGlass()), 0);
         EXPECT_TRUE(platform.buttonEnabled(Button::Start));
         for (Button b : {Button::Pause, Button::Reset, Button::MoveLeft, Button::Rotate,
                          Button::MoveRight, Button::Put})

@@ -73,6 +73,16 @@ TEST(HelpDialogLayoutTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(HelpDialogLayout::ClientSize(), (Size{289, 206}));
 }
 
+// A face that sets the credit line wider or narrower than the classic 120 pixels keeps it
+// centred in its band, 0 to 281, as the copyright line and the link are.
+TEST(HelpDialogLayoutTest, CreditLineStaysCentredInItsBandAtAnyWidth) {
+    for (const auto& [width, left] : {std::pair{120, 80}, {173, 54}, {90, 95}, {281, 0}}) {
+        EXPECT_EQ(HelpDialogLayout::geometry(HelpControl::Label10, {width, 13}),
+                  (Rect{left, 104, width, 13}))
+            << width;
+    }
+}
+
 TEST(HelpDialogLayoutTest, OnlyTheIconFrameIsRaisedAndOnlyTheCopyrightKeepsItsSize) {
     EXPECT_TRUE(HelpDialogLayout::IsRaised(HelpControl::Bevel3));
     for (HelpControl bevel :

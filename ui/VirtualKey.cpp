@@ -39,4 +39,10 @@ std::uint16_t VirtualKeyCode(const QKeyEvent& event) {
     return 0;
 }
 
+QChar AcceleratorLetter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+    if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return {};
+    return QChar(event.key());
+}
+
 }  // namespace zelvor

@@ -82,8 +82,10 @@ void TMorvo1::SetUpControls() {
     titleColours.setColor(QPalette::WindowText, ToQColor(Palette::Red));
     for (QLabel* title : {Label5, Label6}) {
         title->setPalette(titleColours);
-        // The script face's tall line box would otherwise cover the top of Start.
+        // The script face's tall line box reaches over the top of Start: neither its fill nor
+        // the label may hide the button from the eye or the mouse.
         title->setAutoFillBackground(false);
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (SpeedButton* button :
          {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7})
@@ -188,9 +190,9 @@ void TMorvo1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMorvo1::ClickAccelerator(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
-    if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return;
-    const std::optional<Button> pressed = ButtonForLetter(static_cast<char>(event.key()));
+    const QChar letter = AcceleratorLetter(event);
+    if (letter.isNull()) return;
+    const std::optional<Button> pressed = ButtonForLetter(letter.toLatin1());
     if (!pressed) return;
     SpeedButton* button = Buttons()[static_cast<std::size_t>(*pressed)];
     if (button->isEnabled()) button->click();

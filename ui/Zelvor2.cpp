@@ -9,12 +9,14 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "frontend/Accelerators.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/Texts.h"
 #include "ui/Bevel.h"
 #include "ui/Fonts.h"
 #include "ui/QtTypes.h"
 #include "ui/Resources.h"
+#include "ui/VirtualKey.h"
 #include "ui/WebLabel.h"
 
 namespace zelvor {
@@ -104,6 +106,8 @@ TMorvo2::TMorvo2(QWidget* parent)
     WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 
     BitBtn1 = new QPushButton(ToQString(Texts::CancelCaption), this);
+    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the dialog's key handler takes both.
+    BitBtn1->setShortcut({});
     BitBtn1->setGeometry(Placed(Keys::BitBtn1, *BitBtn1));
     BitBtn1->setToolTip(ToQString(Texts::CancelHint));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,9 +125,9 @@ void TMorvo2::showEvent(QShowEvent* event) {
 }
 
 void TMorvo2::keyPressEvent(QKeyEvent* event) {
-    // Nothing here takes letters, so the button's accelerator answers without Alt as well;
-    // with Alt the button's own mnemonic has already taken it.
-    if (event->key() == Qt::Key_C && (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    // Nothing here takes letters, so the button's accelerator answers without Alt as well.
+    const std::optional<char> cancel = AcceleratorOf(Texts::CancelCaption);
+    if (cancel && AcceleratorLetter(*event) == QLatin1Char(*cancel)) {
         BitBtn1->click();
         return;
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks a built Debian package, then starts the game it installs and waits for its window.
+# Checks a built Debian package with lintian and by hand, then starts the game the way its
+# desktop entry does and waits for its window.
 # Usage: RunInstalled.sh PATH/zelvor_VERSION_ARCH.deb
 # In CI, as root, the package is installed with apt-get and removed afterwards, which also proves
 # its dependencies resolve; elsewhere it is unpacked into a scratch folder.
@@ -38,12 +39,15 @@ fi
 deb=$(realpath "$1")
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-ensure_packages "${TEST_PACKAGES[@]}"
+ensure_packages "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
+
+# Debian's own checks: any error or warning fails; informational tags are shown, not counted.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
 # The control fields that a plain CPack run would get wrong or leave out.
 version=$(sed -n 's/^project(Zelvor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -59,8 +63,9 @@ done
 echo "Depends: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
-    ./usr/share/icons/hicolor/scalable/apps/; do
+for path in ./usr/games/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
+    ./usr/share/icons/hicolor/scalable/apps/ ./usr/share/doc/zelvor/copyright \
+    ./usr/share/doc/zelvor/changelog.gz ./usr/share/man/man6/zelvor.6.gz; do
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
 outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
@@ -69,13 +74,22 @@ outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     apt-get install -y -qq --no-install-recommends "$deb"
     trap 'apt-get remove -y -qq zelvor >/dev/null' EXIT
-    program=/usr/bin/zelvor
+    root=
 else
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     dpkg-deb -x "$deb" "$scratch"
-    program=$scratch/usr/bin/zelvor
+    root=$scratch
 fi
+
+# The menu starts the entry's command by name, found in the path a user's session has.
+desktop_entry=$(grep -m1 '^\./usr/share/applications/.*\.desktop$' <<<"$contents")
+exec_line=$(sed -n 's/^Exec=//p' "$root/${desktop_entry#./}")
+user_path=$(sed -n 's/^ENV_PATH[[:space:]]\+PATH=//p' /etc/login.defs)
+[ -n "$user_path" ] || fail "/etc/login.defs gives no ENV_PATH"
+program=$(PATH=$(sed "s|^|$root|; s|:|:$root|g" <<<"$user_path") command -v "$exec_line") ||
+    fail "the desktop entry's command '$exec_line' is not found in $user_path"
+echo "The desktop entry starts $program"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --in-x-server "$program"
 echo "Installed package starts and shows its window."

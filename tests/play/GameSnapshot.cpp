@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/GlassText.h"
+#include "tests/KnownRules.h"
 #include "tests/play/PlayInput.h"
 
 namespace zelvor::testing {
@@ -55,6 +56,8 @@ GameSnapshot TakeSnapshot(const Game& game, const FakePlatform& platform) {
         .gameOverCount = platform.gameOverCount(),
         .forgetCount = platform.forgetCount(),
         .paintCount = platform.paintCount(),
+        .paintCountAtForget = platform.paintCountAtForget(),
+        .shownGlass = platform.shownGlass(),
     };
     for (int b = 0; b < ButtonCount; ++b)
         snapshot.buttons[static_cast<std::size_t>(b)] =
@@ -96,13 +99,11 @@ bool FigureInsideGlass(const GameSnapshot& snapshot) {
 }
 
 bool NextFigureFits(const GameSnapshot& snapshot) {
-    const ShapeTemplate& shape = ShapeTemplates[snapshot.nextShape];
-    for (int r = 0; r < BoxSide; ++r)
-        for (int c = 0; c < BoxSide; ++c)
-            if (IsFilled(shape[static_cast<std::size_t>(r * BoxSide + c)]) &&
-                IsFilled(snapshot.glass.at(NewFigureRow + r, NewFigureCol + c)))
-                return false;
-    return true;
+    bool fits = true;
+    ForOrientationCells(OrientationOf(snapshot.nextShape, SpawnTurn), [&](int r, int c) {
+        fits = fits && !IsFilled(snapshot.glass.at(SpawnRow + r, SpawnCol + c));
+    });
+    return fits;
 }
 
 bool FigureStandsInGlass(const GameSnapshot& snapshot) {
@@ -142,6 +143,8 @@ std::string Difference(const GameSnapshot& before, const GameSnapshot& after) {
     AddIfDifferent(text, "game overs", before.gameOverCount, after.gameOverCount);
     AddIfDifferent(text, "full repaints", before.forgetCount, after.forgetCount);
     AddIfDifferent(text, "paints", before.paintCount, after.paintCount);
+    if (before.shownGlass != after.shownGlass)
+        text += std::string(text.empty() ? "" : ", ") + "shown glass changed";
     return text;
 }
 

@@ -30,6 +30,9 @@ struct GameSnapshot {
     int gameOverCount = 0;
     int forgetCount = 0;
     int paintCount = 0;
+    int paintCountAtForget = 0;
+    // The glass as the last repaint request found it: what the screen shows.
+    GlassGrid shownGlass;
 
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };

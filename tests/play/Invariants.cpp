@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "tests/GlassText.h"
+#include "tests/KnownRules.h"
+#include "tests/play/CommandRules.h"
 
 namespace zelvor::testing {
 
@@ -17,12 +19,42 @@ std::string Number(std::int64_t value) {
     return std::to_string(value);
 }
 
+Command CommandOf(StepKind kind) {
+    switch (kind) {
+        case StepKind::MoveLeft:
+            return Command::Left;
+        case StepKind::MoveRight:
+            return Command::Right;
+        case StepKind::Turn:
+            return Command::Turn;
+        default:
+            return Command::Drop;
+    }
+}
+
+std::string Place(const FigureFields& f) {
+    return "row " + Number(f.FigRow) + " col " + Number(f.FigCol) + " turn " + Number(f.FigTurn);
+}
+
+std::optional<Violation> CheckPaints(const GameSnapshot& before, const GameSnapshot& after,
+                                     int expected, const char* what) {
+    const int asked = after.paintCount - before.paintCount;
+    if (asked == expected) return std::nullopt;
+    return Broken("repaint", std::string(what) + " asked for " + Number(asked) + " repaints, not " +
+                                 Number(expected));
+}
+
 }  // namespace
 
 std::optional<Violation> Invariants::afterStep(const GameSnapshot& before,
                                                const GameSnapshot& after, StepKind kind) {
     if (auto broken = checkStep(before, after, kind)) return broken;
-    return CheckState(after, state_, landedThisGame_);
+    if (auto broken = CheckState(after, state_, landedThisGame_)) return broken;
+    // What the player sees must catch up with every change before the step ends.
+    if (after.shownGlass != after.glass)
+        return Broken("repaint",
+                      "the screen was left showing an older glass: " + Difference(before, after));
+    return std::nullopt;
 }
 
 std::optional<Violation> Invariants::whileMessageShown(const GameSnapshot& shown,
@@ -37,7 +69,9 @@ std::optional<Violation> Invariants::checkStep(const GameSnapshot& before,
         case StepKind::Nothing:
             if (after != before) return Broken("step changes", Difference(before, after));
             return std::nullopt;
-        case StepKind::FigureCommand:
+        case StepKind::MoveLeft:
+        case StepKind::MoveRight:
+        case StepKind::Turn:
         case StepKind::Drop:
             return checkCommand(before, after, kind);
         case StepKind::Start:
@@ -58,7 +92,7 @@ std::optional<Violation> Invariants::checkStep(const GameSnapshot& before,
             ++stats_.resets;
             landedThisGame_ = false;
             if (FilledCells(after.glass) != 0 || after.falling || after.score != 0 ||
-                after.level != FirstLevel)
+                after.level != 1)
                 return Broken("reset", Difference(before, after));
             GameSnapshot rest = after;
             rest.glass = before.glass;
@@ -66,8 +100,9 @@ std::optional<Violation> Invariants::checkStep(const GameSnapshot& before,
             rest.score = before.score;
             rest.level = before.level;
             rest.paintCount = before.paintCount;
+            rest.shownGlass = before.shownGlass;
             if (rest != before) return Broken("step changes", Difference(before, rest));
-            return std::nullopt;
+            return CheckPaints(before, after, 1, "a reset");
         }
         case StepKind::Tick:
             return checkTick(before, after);
@@ -82,7 +117,15 @@ std::optional<Violation> Invariants::checkCommand(const GameSnapshot& before,
         return Broken("figure in play", Difference(before, after));
     if (LandedGlass(after) != LandedGlass(before))
         return Broken("landed content", Difference(before, after));
-    const std::int32_t points = kind == StepKind::Drop ? DropPoints : 0;
+    const CommandOutcome expected = ExpectedOutcome(before, CommandOf(kind));
+    if (after.figure != expected.figure) {
+        const char* rule = kind == StepKind::Turn   ? "turn"
+                           : kind == StepKind::Drop ? "drop"
+                                                    : "move";
+        return Broken(rule, "from " + Place(before.figure) + " the figure went to " +
+                                Place(after.figure) + ", not " + Place(expected.figure));
+    }
+    const std::int32_t points = kind == StepKind::Drop ? PointsPerDrop : 0;
     if (after.score != before.score + points)
         return Broken("score", "a command worth " + Number(points) + " points took the score " +
                                    Number(before.score) + " -> " + Number(after.score));
@@ -92,12 +135,10 @@ std::optional<Violation> Invariants::checkCommand(const GameSnapshot& before,
     rest.box = before.box;
     rest.score = before.score;
     rest.paintCount = before.paintCount;
+    rest.shownGlass = before.shownGlass;
     if (rest != before) return Broken("step changes", Difference(before, rest));
-    if (kind == StepKind::Drop) {
-        ++stats_.drops;
-        if (FigureCanFall(after)) return Broken("drop", "the dropped figure can still fall");
-    }
-    return std::nullopt;
+    if (kind == StepKind::Drop) ++stats_.drops;
+    return CheckPaints(before, after, expected.paints, "the command");
 }
 
 std::optional<Violation> Invariants::checkTick(const GameSnapshot& before,
@@ -126,6 +167,11 @@ std::optional<Violation> Invariants::checkTick(const GameSnapshot& before,
         if (!before.falling && NextFigureFits(before)) ++stats_.figuresCovered;
         if (after.tickLength != before.tickLength)
             return Broken("tick length", "game over changed the tick length");
+        // The new figure that fitted was placed, then covered; the one that did not never was.
+        if (auto broken = CheckPaints(before, after, NextFigureFits(before) ? 2 : 1, "game over"))
+            return broken;
+        if (after.paintCount == after.paintCountAtForget)
+            return Broken("repaint", "game over asked for no repaint after forgetting the screen");
         return std::nullopt;
     }
     stats_.rowsRemoved += rowsRemoved;
@@ -153,12 +199,15 @@ std::optional<Violation> Invariants::checkTick(const GameSnapshot& before,
     rest.levelCaption = before.levelCaption;
     rest.scoreCaption = before.scoreCaption;
     rest.paintCount = before.paintCount;
+    rest.shownGlass = before.shownGlass;
     if (!before.falling) {
         rest.nextShape = before.nextShape;
         rest.nextColor = before.nextColor;
     }
     if (rest != before) return Broken("step changes", Difference(before, rest));
-    return std::nullopt;
+    // A fall or a new figure is one placement, and the end of every tick puts the figure back.
+    const bool figureLanded = before.falling && !after.falling;
+    return CheckPaints(before, after, figureLanded ? 1 : 2, "the tick");
 }
 
 std::optional<Violation> Invariants::checkSpawnOrFall(const GameSnapshot& before,
@@ -171,9 +220,9 @@ std::optional<Violation> Invariants::checkSpawnOrFall(const GameSnapshot& before
                           Difference(before, after));
     if (!before.falling) {
         const FigureFields expected{.FigShape = before.nextShape,
-                                    .FigCol = NewFigureCol,
-                                    .FigRow = NewFigureRow,
-                                    .FigTurn = NewFigureTurn,
+                                    .FigCol = SpawnCol,
+                                    .FigRow = SpawnRow,
+                                    .FigTurn = SpawnTurn,
                                     .FigColor = before.nextColor};
         if (!after.falling || after.figure != expected)
             return Broken("spawn", "the previewed figure did not come in at the top: " +
@@ -192,14 +241,14 @@ std::optional<Violation> Invariants::checkSpawnOrFall(const GameSnapshot& before
         return Broken("fall",
                       "the figure landed where it could fall: " + Difference(before, after));
     ++stats_.landings;
-    const std::int32_t expectedScore = before.score + LandingPoints[before.figure.FigShape];
+    const std::int32_t expectedScore = before.score + ShapePoints[before.figure.FigShape];
     if (after.score != expectedScore)
         return Broken("score", "a landing of shape " + Number(before.figure.FigShape) +
                                    " took the score " + Number(before.score) + " -> " +
                                    Number(after.score));
-    if (after.level != LevelForScore(after.score, FirstLevel))
+    if (after.level != LevelAtScore(after.score))
         return Broken("level", "level " + Number(after.level) + " at score " + Number(after.score));
-    if (after.tickLength != TickLengthForLevel(after.level))
+    if (after.tickLength != TickLengthAtLevel(after.level))
         return Broken("tick length", "tick length " + Number(after.tickLength) + " at level " +
                                          Number(after.level));
     landedThisGame_ = true;

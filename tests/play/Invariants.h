@@ -13,8 +13,10 @@ namespace zelvor::testing {
 
 // What the driver delivered in one step; each kind allows its own changes.
 enum class StepKind : std::uint8_t {
-    Nothing,        // an input the game ignores, or that could not reach it
-    FigureCommand,  // a move or a turn of the figure in play
+    Nothing,   // an input the game ignores, or that could not reach it
+    MoveLeft,  // the commands on the figure in play
+    MoveRight,
+    Turn,
     Drop,
     Start,
     Pause,

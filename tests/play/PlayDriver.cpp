@@ -7,12 +7,21 @@ namespace zelvor::testing {
 
 namespace {
 
-bool IsCommandKey(std::uint16_t key) {
-    return key == VkSpace || key == VkLeft || key == VkUp || key == VkRight || key == VkDown;
-}
-
-bool IsDropKey(std::uint16_t key) {
-    return key == VkSpace || key == VkDown;
+// What a key asks of the figure in play; Nothing for a key that is no command.
+StepKind KeyCommand(std::uint16_t key) {
+    switch (key) {
+        case VkSpace:
+        case VkDown:
+            return StepKind::Drop;
+        case VkLeft:
+            return StepKind::MoveLeft;
+        case VkUp:
+            return StepKind::Turn;
+        case VkRight:
+            return StepKind::MoveRight;
+        default:
+            return StepKind::Nothing;
+    }
 }
 
 }  // namespace
@@ -78,11 +87,8 @@ void PlayDriver::apply(const PlayInput& input) {
 }
 
 void PlayDriver::press(std::uint16_t key) {
-    const bool acts = IsCommandKey(key) && game_.Falling() && platform_.tickEnabled();
-    const StepKind kind = !acts            ? StepKind::Nothing
-                          : IsDropKey(key) ? StepKind::Drop
-                                           : StepKind::FigureCommand;
-    step(kind, [&] { game_.FormKeyDown(key); });
+    const bool acts = game_.Falling() && platform_.tickEnabled();
+    step(acts ? KeyCommand(key) : StepKind::Nothing, [&] { game_.FormKeyDown(key); });
 }
 
 void PlayDriver::click(Button which) {
@@ -91,7 +97,10 @@ void PlayDriver::click(Button which) {
         step(StepKind::Nothing, [] {});
         return;
     }
-    const StepKind onFigure = game_.Falling() ? StepKind::FigureCommand : StepKind::Nothing;
+    // The figure buttons act only on a figure in play.
+    const auto onFigure = [&](StepKind command) {
+        return game_.Falling() ? command : StepKind::Nothing;
+    };
     switch (which) {
         case Button::Start:
             step(StepKind::Start, [&] { game_.Start(); });
@@ -103,16 +112,16 @@ void PlayDriver::click(Button which) {
             step(StepKind::Reset, [&] { game_.Reset(); });
             break;
         case Button::MoveLeft:
-            step(onFigure, [&] { game_.MoveLeft(); });
+            step(onFigure(StepKind::MoveLeft), [&] { game_.MoveLeft(); });
             break;
         case Button::Rotate:
-            step(onFigure, [&] { game_.Rotate(); });
+            step(onFigure(StepKind::Turn), [&] { game_.Rotate(); });
             break;
         case Button::MoveRight:
-            step(onFigure, [&] { game_.MoveRight(); });
+            step(onFigure(StepKind::MoveRight), [&] { game_.MoveRight(); });
             break;
         case Button::Put:
-            step(game_.Falling() ? StepKind::Drop : StepKind::Nothing, [&] { game_.Put(); });
+            step(onFigure(StepKind::Drop), [&] { game_.Put(); });
             break;
         case Button::Close:
             // The player declines to close: the game goes on.

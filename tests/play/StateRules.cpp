@@ -5,14 +5,15 @@
 #include <array>
 
 #include "tests/GlassText.h"
+#include "tests/KnownRules.h"
 
 namespace zelvor::testing {
 
 namespace {
 
 // Every drop and every landing is worth a multiple of this, so every score is one too.
-constexpr std::int32_t PointUnit = DropPoints;
-static_assert(std::all_of(LandingPoints.begin(), LandingPoints.end(),
+constexpr std::int32_t PointUnit = PointsPerDrop;
+static_assert(std::all_of(ShapePoints.begin(), ShapePoints.end(),
                           [](std::int32_t points) { return points % PointUnit == 0; }));
 
 // Enabled states in Button order: Move left, Rotate, Move right, Put, Start, Pause, Reset,
@@ -47,36 +48,29 @@ int FilledBoxCells(const FigureBox& box) {
 }
 
 bool ValidFigure(const FigureFields& figure) {
-    return figure.FigShape < ShapeCount && figure.FigTurn <= NewFigureTurn &&
-           figure.FigColor >= FirstFigureColor && figure.FigColor <= LastFigureColor;
+    return figure.FigShape < Orientations.size() && figure.FigTurn <= 3 && figure.FigColor >= 1 &&
+           figure.FigColor <= 7;
 }
 
-// Every shape in every turn, built once: checking every step need not build them again.
-const FigureBox& BuiltFigure(const FigureFields& figure) {
-    static const auto built = [] {
-        std::array<std::array<std::array<FigureBox, LastFigureColor + 1>, NewFigureTurn + 1>,
-                   ShapeCount>
-            boxes{};
-        FigureBox turnBox;
-        for (std::uint8_t shape = 0; shape < ShapeCount; ++shape)
-            for (std::uint8_t turn = 0; turn <= NewFigureTurn; ++turn)
-                for (ColorCode color = FirstFigureColor; color <= LastFigureColor; ++color)
-                    BuildFigure(boxes[shape][turn][color], turnBox, shape, turn, color);
-        return boxes;
-    }();
-    return built[figure.FigShape][figure.FigTurn][figure.FigColor];
+// The box holds the figure's shape in its turn, aligned to its top-left corner, in its colour.
+bool BoxShowsFigure(const FigureBox& box, const FigureFields& figure) {
+    if (BoxText(box) != OrientationOf(figure.FigShape, figure.FigTurn)) return false;
+    for (int r = 1; r <= BoxSide; ++r)
+        for (int c = 1; c <= BoxSide; ++c)
+            if (IsFilled(box.at(r, c)) && box.at(r, c) != figure.FigColor) return false;
+    return true;
 }
 
 }  // namespace
 
 std::optional<Violation> CheckState(const GameSnapshot& now, GameState state, bool landedThisGame) {
     const auto badCell = std::find_if(now.glass.cells().begin(), now.glass.cells().end(),
-                                      [](ColorCode code) { return code > LastFigureColor; });
+                                      [](ColorCode code) { return code > 7; });
     if (badCell != now.glass.cells().end())
         return Violation{"cell colours", "a glass cell holds " + std::to_string(*badCell)};
     const int boxCells = FilledBoxCells(now.box);
     if (boxCells == FigureCellCount) {
-        if (!ValidFigure(now.figure) || now.box != BuiltFigure(now.figure))
+        if (!ValidFigure(now.figure) || !BoxShowsFigure(now.box, now.figure))
             return Violation{"figure shape", "the box " + BoxText(now.box) +
                                                  " is not its shape in its turn and colour"};
     } else if (boxCells != 0) {
@@ -85,15 +79,14 @@ std::optional<Violation> CheckState(const GameSnapshot& now, GameState state, bo
     if (!FigureInsideGlass(now)) return Violation{"figure inside glass", BoxText(now.box)};
     if (now.falling && (boxCells != FigureCellCount || !FigureStandsInGlass(now)))
         return Violation{"figure in glass", "the falling figure's cells are not all in the glass"};
-    if (now.nextShape >= ShapeCount || now.nextColor < FirstFigureColor ||
-        now.nextColor > LastFigureColor)
+    if (now.nextShape >= Orientations.size() || now.nextColor < 1 || now.nextColor > 7)
         return Violation{"next figure", "shape " + std::to_string(now.nextShape) + " colour " +
                                             std::to_string(now.nextColor)};
     if (now.score < 0 || now.score % PointUnit != 0)
         return Violation{"score", "score " + std::to_string(now.score)};
-    if (now.level < FirstLevel || now.level > LastLevel)
+    if (now.level < 1 || now.level > 7)
         return Violation{"level", "level " + std::to_string(now.level)};
-    if (landedThisGame && now.tickLength != TickLengthForLevel(now.level))
+    if (landedThisGame && now.tickLength != TickLengthAtLevel(now.level))
         return Violation{"tick length", "tick length " + std::to_string(now.tickLength) +
                                             " at level " + std::to_string(now.level)};
     if (now.buttons != ColumnOf(state))
@@ -102,7 +95,7 @@ std::optional<Violation> CheckState(const GameSnapshot& now, GameState state, bo
         return Violation{"timer", std::string("the timer is ") + (now.tickEnabled ? "on" : "off") +
                                       " in the state " + Name(state)};
     if (Stopped(state) &&
-        (FilledCells(now.glass) != 0 || now.falling || now.score != 0 || now.level != FirstLevel))
+        (FilledCells(now.glass) != 0 || now.falling || now.score != 0 || now.level != 1))
         return Violation{"stopped game",
                          "a " + Name(state) + " game holds cells, points or a figure"};
     return std::nullopt;

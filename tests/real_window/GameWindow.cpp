@@ -46,6 +46,13 @@ void GameWindow::Press(const QStringList& keys) {
                                << Said(run);
 }
 
+void GameWindow::Click(const QString& windowId, int x, int y) {
+    const ToolRun run = RunXdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                    windowId, QString::number(x), QString::number(y),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_EQ(run.exitCode, 0) << "xdotool click: " << run.output.toStdString();
+}
+
 QImage GameWindow::Grab() const {
     return QGuiApplication::primaryScreen()
         ->grabWindow(static_cast<WId>(mainWindow_.toULongLong()))

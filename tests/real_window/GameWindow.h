@@ -23,6 +23,9 @@ public:
     // Presses and releases each key in turn through the X test extension, as a keyboard would.
     void Press(const QStringList& keys);
 
+    // Clicks the left mouse button at a point of a window's client area.
+    void Click(const QString& windowId, int x, int y);
+
     // The main window's client area as the X server shows it now.
     QImage Grab() const;
 

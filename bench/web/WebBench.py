@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""The browser game's figures: the site's size as transferred, its load to the first painted
+glass and its renderer's processor time at level 7, each timed against a floor page in the same
+run. Argument: the site folder. Prints one line per figure; what else it says goes to stderr."""
+import gzip
+import os
+import pathlib
+import statistics
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "web"))
+sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
+import serve  # noqa: E402
+from chromium import start_chromium  # noqa: E402
+
+SITE = pathlib.Path(sys.argv[1])
+SIZE_BUDGET_KB = 100
+LOAD_BUDGET = 1.5
+CPU_BUDGET = 1.3
+LOADS = 9
+CPU_ROUNDS = 5
+CPU_WINDOW = 1.5
+# Enough drops to pass 5000 points before the figure lands: the landing then sets level 7.
+DROPS_TO_LEVEL_SEVEN = 1001
+
+
+# A player's keys every 30 ms spread the figures, so the glass lasts the window out; the floor
+# page gets the same keys, and ignores them.
+PLAYER_KEYS = """
+    const keys = ['ArrowLeft', 'ArrowRight', 'ArrowUp'];
+    let turn = 0;
+    setInterval(() => document.dispatchEvent(new KeyboardEvent('keydown',
+        {key: keys[Math.floor(turn++ / 8) % 3]})), 30);"""
+
+
+def figure(name, value, budget, held):
+    print(f"{name}: {value} (budget: {budget}, {'held' if held else 'FAILED'})", flush=True)
+
+
+def gzipped(path):
+    return len(gzip.compress(path.read_bytes(), compresslevel=9))
+
+
+def sizes():
+    code = sum(gzipped(SITE / name) for name in ("zelvor-core.wasm", "zelvor-core.mjs",
+                                                  "zelvor.js"))
+    page = sum(gzipped(SITE / name) for name in ("index.html", "zelvor.css"))
+    fonts = {font.name: gzipped(font) for font in sorted((SITE / "fonts").iterdir())}
+    print(f"site HTML and CSS, gzipped: {page / 1024:.1f} KB", file=sys.stderr)
+    for name, size in fonts.items():
+        print(f"font {name}, gzipped: {size / 1024:.1f} KB", file=sys.stderr)
+    figure("web wasm and JS, gzipped", f"{code / 1024:.1f} KB", f"< {SIZE_BUDGET_KB} KB",
+           code < SIZE_BUDGET_KB * 1024)
+
+
+def first_glass(driver, url):
+    """Milliseconds from the start of navigation to the first painted glass, nothing cached."""
+    driver.get(url)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        marks = driver.execute_script(
+            "return performance.getEntriesByName('zelvor-first-glass').map((m) => m.startTime)")
+        if marks:
+            return marks[0]
+        time.sleep(0.01)
+    raise RuntimeError(f"{url} painted nothing")
+
+
+def load_ratio(driver, game, floor):
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    game_times, floor_times = [], []
+    for _ in range(LOADS):
+        game_times.append(first_glass(driver, game))
+        floor_times.append(first_glass(driver, floor))
+    game_ms, floor_ms = statistics.median(game_times), statistics.median(floor_times)
+    print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of {LOADS})",
+          file=sys.stderr)
+    ratio = game_ms / floor_ms
+    figure("web load to first glass against the floor page", f"{ratio:.2f}x",
+           f"< {LOAD_BUDGET}x", ratio < LOAD_BUDGET)
+
+
+def processes():
+    """{pid: (parent pid, command line, processor ticks so far)} of every process."""
+    found = {}
+    for entry in pathlib.Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            command = (entry / "cmdline").read_bytes()
+            fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        found[int(entry.name)] = (int(fields[1]), command, int(fields[11]) + int(fields[12]))
+    return found
+
+
+def renderer_seconds(browser):
+    """Processor time so far of the renderer processes under this browser."""
+    table = processes()
+
+    def under_browser(pid):
+        while pid in table and pid > 1:
+            if pid == browser:
+                return True
+            pid = table[pid][0]
+        return False
+
+    ticks = sum(cpu for pid, (_, command, cpu) in table.items()
+                if b"--type=renderer" in command and under_browser(pid))
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def browser_process(driver):
+    """The browser process the driver started: the one whose command names its profile."""
+    profile = driver.capabilities["chrome"]["userDataDir"].encode()
+    return next(pid for pid, (_, command, _) in processes().items()
+                if profile in command and b"--type=" not in command)
+
+
+def cpu_over_window(driver, profile):
+    before = renderer_seconds(profile)
+    time.sleep(CPU_WINDOW)
+    return renderer_seconds(profile) - before
+
+
+def level_seven(driver, url):
+    """Starts a game and drops its first figure until the landing reaches level 7."""
+    driver.get(url)
+    driver.execute_script("""
+        const ready = () => document.body.dataset.ready;
+        return new Promise((resolve) => { const wait = () => ready() ? resolve() :
+            setTimeout(wait, 10); wait(); });""")
+    driver.execute_script("document.querySelectorAll('#window .speed')[4].click()")
+    level = driver.find_element("css selector", ".label.level")
+    score = driver.find_element("css selector", ".label.score")
+    end = time.monotonic() + 10
+    while level.text != "7":
+        if time.monotonic() > end:
+            raise RuntimeError("the game did not reach level 7")
+        if score.text == "0":
+            driver.execute_script(
+                "for (let i = 0; i < arguments[0]; ++i) "
+                "document.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));",
+                DROPS_TO_LEVEL_SEVEN)
+        time.sleep(0.05)
+
+
+def cpu_ratio(driver, profile, game, floor):
+    ratios = []
+    while len(ratios) < CPU_ROUNDS:
+        level_seven(driver, game)
+        driver.execute_script(PLAYER_KEYS)
+        game_seconds = cpu_over_window(driver, profile)
+        # A window that met the game-over message measured a game that had stopped.
+        if driver.execute_script("return document.getElementById('game-over').open"):
+            print("level 7 ended inside the window; measured again", file=sys.stderr)
+            continue
+        driver.get(floor + "?tick")
+        driver.execute_script(PLAYER_KEYS)
+        time.sleep(0.5)
+        floor_seconds = cpu_over_window(driver, profile)
+        print(f"renderer over {CPU_WINDOW} s: game {game_seconds:.3f} s, floor "
+              f"{floor_seconds:.3f} s", file=sys.stderr)
+        ratios.append(game_seconds / max(floor_seconds, 0.01))
+    ratio = statistics.median(ratios)
+    figure("web renderer CPU at level 7 against the floor page ticking every 10 ms",
+           f"{ratio:.2f}x", f"< {CPU_BUDGET}x", ratio < CPU_BUDGET)
+
+
+def main():
+    sizes()
+    game_server = serve.start(SITE)
+    floor_server = serve.start(HERE / "floor")
+    driver = start_chromium()
+    try:
+        load_ratio(driver, game_server.url, floor_server.url)
+        cpu_ratio(driver, browser_process(driver), game_server.url, floor_server.url)
+    finally:
+        driver.quit()
+        game_server.shutdown()
+        floor_server.shutdown()
+
+
+if __name__ == "__main__":
+    main()

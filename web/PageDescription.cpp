@@ -1,0 +1,228 @@
+// Layout and texts from the shared layer, written out for the page's script.
+#include "web/PageDescription.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "frontend/Accelerators.h"
+#include "frontend/HelpDialogLayout.h"
+#include "frontend/MainWindowLayout.h"
+#include "frontend/Pictures.h"
+#include "frontend/SpeedButtons.h"
+#include "frontend/TextStyles.h"
+#include "frontend/Texts.h"
+
+namespace zelvor {
+
+namespace {
+
+class Json {
+public:
+    // A value written as it stands: null, true or false.
+    Json& literal(std::string_view text) {
+        separate();
+        out_ += text;
+        return *this;
+    }
+    Json& key(std::string_view name) {
+        separate();
+        quoted(name);
+        out_ += ':';
+        fresh_ = true;
+        return *this;
+    }
+    Json& text(std::string_view value) {
+        separate();
+        quoted(value);
+        return *this;
+    }
+    Json& number(int value) {
+        separate();
+        out_ += std::to_string(value);
+        return *this;
+    }
+    Json& rect(Rect area) {
+        open('[');
+        number(area.x).number(area.y).number(area.width).number(area.height);
+        return close(']');
+    }
+    Json& open(char bracket) {
+        separate();
+        out_ += bracket;
+        fresh_ = true;
+        return *this;
+    }
+    Json& close(char bracket) {
+        out_ += bracket;
+        fresh_ = false;
+        return *this;
+    }
+    std::string take() { return std::move(out_); }
+
+private:
+    void separate() {
+        if (!fresh_) out_ += ',';
+        fresh_ = false;
+    }
+    void quoted(std::string_view value) {
+        out_ += '"';
+        for (char c : value) {
+            if (c == '"' || c == '\\') out_ += '\\';
+            out_ += c;
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    bool fresh_ = true;
+};
+
+// The page finds a counter by its kind and styles each label by its role.
+struct LabelText {
+    Control control;
+    std::string_view kind;
+    TextRole role;
+    std::string_view text;
+};
+
+void Labels(Json& json) {
+    const LabelText labels[] = {
+        {Control::Label1, "caption", TextRole::Counter, Texts::LevelLabel},
+        {Control::Label2, "caption", TextRole::Counter, Texts::ScoreLabel},
+        {Control::Label3, "level", TextRole::Window, Texts::LevelPlaceholder},
+        {Control::Label4, "score", TextRole::Window, Texts::ScorePlaceholder},
+        {Control::Label5, "title", TextRole::Title, Texts::Title},
+        {Control::Label6, "version", TextRole::Version, Texts::VersionLabel},
+    };
+    json.key("labels").open('[');
+    for (const LabelText& label : labels)
+        json.open('{')
+            .key("kind")
+            .text(label.kind)
+            .key("role")
+            .number(static_cast<int>(label.role))
+            .key("at")
+            .rect(MainWindowLayout::geometry(label.control))
+            .key("text")
+            .text(label.text)
+            .close('}');
+    json.close(']');
+}
+
+void Buttons(Json& json) {
+    json.key("buttons").open('[');
+    for (int index = 0; index < ButtonCount; ++index) {
+        const auto button = static_cast<Button>(index);
+        const Texts::ButtonText& text = Texts::Buttons[static_cast<std::size_t>(index)];
+        const std::optional<char> letter = AcceleratorOf(text.caption);
+        json.open('{')
+            .key("at")
+            .rect(MainWindowLayout::geometry(ControlOf(button)))
+            .key("caption")
+            .text(text.caption)
+            .key("hint")
+            .text(text.hint)
+            .key("letter")
+            .text(letter ? std::string_view(&*letter, 1) : std::string_view{})
+            .close('}');
+    }
+    json.close(']');
+}
+
+void Pictures(Json& json) {
+    json.key("pictures").open('[');
+    for (int index = 0; index < PictureCount; ++index) {
+        const Size size = PictureOf(static_cast<PictureName>(index)).size();
+        json.open('[').number(size.width).number(size.height).close(']');
+    }
+    json.close(']');
+}
+
+void Message(Json& json, std::string_view name, std::string_view title, std::string_view text) {
+    json.key(name).open('{').key("title").text(title).key("text").text(text).close('}');
+}
+
+// In the order of TextRole: the face, the character height in pixels, and bold or not.
+void Styles(Json& json) {
+    json.key("styles").open('[');
+    for (const TextStyle& style : TextStyles)
+        json.open('{')
+            .key("face")
+            .text(style.face == Typeface::Script ? "script" : "sans")
+            .key("pixels")
+            .number(style.pixels)
+            .key("bold")
+            .literal(style.bold ? "true" : "false")
+            .close('}');
+    json.close(']');
+}
+
+void HelpLabel(Json& json, std::string_view name, HelpControl control, std::string_view text) {
+    json.key(name)
+        .open('{')
+        .key("at")
+        .rect(HelpDialogLayout::geometry(control))
+        .key("text")
+        .text(text)
+        .close('}');
+}
+
+void Help(Json& json) {
+    json.key("help").open('{').key("title").text(Texts::HelpTitle);
+    const Size client = HelpDialogLayout::ClientSize();
+    json.key("client").open('[').number(client.width).number(client.height).close(']');
+    constexpr HelpControl keyLabels[] = {HelpControl::Label1, HelpControl::Label2,
+                                         HelpControl::Label3, HelpControl::Label4};
+    constexpr HelpControl actionLabels[] = {HelpControl::Label5, HelpControl::Label6,
+                                            HelpControl::Label7, HelpControl::Label8};
+    json.key("keys").open('[');
+    for (std::size_t row = 0; row < Texts::KeyTable.size(); ++row) {
+        json.open('{');
+        HelpLabel(json, "key", keyLabels[row], Texts::KeyTable[row].key);
+        HelpLabel(json, "action", actionLabels[row], Texts::KeyTable[row].action);
+        json.close('}');
+    }
+    json.close(']');
+    HelpLabel(json, "copyright", HelpControl::Label9, Texts::CopyrightLine);
+    HelpLabel(json, "credit", HelpControl::Label10, Texts::CreditLine);
+    HelpLabel(json, "link", HelpControl::WebLabel1, Texts::LinkText);
+    json.key("address").text(Texts::WebsiteAddress);
+    HelpLabel(json, "cancel", HelpControl::BitBtn1, Texts::CancelCaption);
+    json.key("cancelHint").text(Texts::CancelHint);
+    // The stock Cancel glyph is a red cross, as on the Close button.
+    json.key("cancelPicture").number(static_cast<int>(PictureName::Close));
+    json.close('}');
+}
+
+}  // namespace
+
+std::string PageDescription() {
+    Json json;
+    json.open('{').key("title").text(Texts::WindowTitle);
+    const Size client = MainWindowLayout::ClientSize();
+    json.key("client").open('[').number(client.width).number(client.height).close(']');
+    Styles(json);
+    json.key("roles")
+        .open('{')
+        .key("window")
+        .number(static_cast<int>(TextRole::Window))
+        .key("dialog")
+        .number(static_cast<int>(TextRole::Dialog))
+        .key("keyName")
+        .number(static_cast<int>(TextRole::KeyName))
+        .close('}');
+    Labels(json);
+    Buttons(json);
+    Pictures(json);
+    json.key("glassName").text(Texts::GlassName);
+    json.key("levelName").text(Texts::LevelDescription);
+    json.key("scoreName").text(Texts::ScoreDescription);
+    json.key("glassDescription").text(Texts::GlassDescription);
+    Message(json, "gameOver", Texts::GameOverTitle, Texts::GameOverText);
+    Message(json, "exitQuestion", Texts::ExitQuestionTitle, Texts::ExitQuestionText);
+    Help(json);
+    return json.close('}').take();
+}
+
+}  // namespace zelvor

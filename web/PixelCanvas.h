@@ -1,0 +1,35 @@
+// A canvas over RGBA pixels in the module's memory, which the page copies to its <canvas>.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frontend/Canvas.h"
+
+namespace zelvor {
+
+class PixelCanvas final : public Canvas {
+public:
+    // The one allocation, at start-up.
+    explicit PixelCanvas(Size size);
+
+    void fillRect(Rect area, Rgb colour) override;
+    void drawPicture(Point topLeft, const Picture& picture, bool enabled) override;
+
+    Size size() const { return size_; }
+    // Four bytes a pixel, red first, row after row.
+    const std::uint8_t* pixels() const { return rgba_.data(); }
+
+    // What was drawn since the last call, which the page has yet to copy; then nothing.
+    Rect takeDrawnArea();
+
+private:
+    Rect clipped(Rect area) const;
+    void setPixel(int x, int y, Rgb colour);
+
+    Size size_;
+    std::vector<std::uint8_t> rgba_;
+    Rect drawn_;
+};
+
+}  // namespace zelvor
