@@ -47,10 +47,7 @@ void GameWindow::Press(const QStringList& keys) {
 }
 
 void GameWindow::Click(const QString& windowId, int x, int y) {
-    const ToolRun run = RunXdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                    windowId, QString::number(x), QString::number(y),
-                                    QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_EQ(run.exitCode, 0) << "xdotool click: " << run.output.toStdString();
+    EXPECT_TRUE(harness::Click(windowId, x, y)) << "xdotool could not click at " << x << ", " << y;
 }
 
 QImage GameWindow::Grab() const {
