@@ -50,7 +50,7 @@ private:
 
 int main(int argc, char** argv) {
     // Paints reach the X server as the game sends them, so that only the work differs.
-    zelvor::SendPaintsDownTheConnection();
+    zelvor::PaintsDownTheConnection paintTransport;
     QApplication application(argc, argv);
     SquareWindow window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
     window.show();
