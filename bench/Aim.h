@@ -1,22 +1,25 @@
-// A steady player for the benchmarks: where to put the figure in play so that rows fill and clear,
-// and the keys that bring it there.
+// The benchmarks' steady player: the harness's aim, weighted to keep the glass low so that rows
+// fill and clear, and the keys that bring the figure there.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "game/Game.h"
+#include "harness/Aim.h"
 
 namespace zelvor::bench {
 
-struct Aim {
-    std::uint8_t turn = 0;
-    std::uint8_t col = 0;
-};
+using harness::Placement;
 
-// The turn and column, reachable from where the figure is, whose drop leaves the glass lowest,
-// flattest and with the fewest holes; nothing when no figure is in play.
-std::optional<Aim> ChooseAim(const Game& game);
+// A well-known simple evaluation of a falling-blocks position, scaled to integers, with the
+// height the figure lands at added: without it, a tower and a valley beside it weigh the same
+// and the player builds towers in this deep glass.
+inline constexpr harness::AimStyle SteadyStyle{
+    .fullRow = 760, .hole = 360, .height = 510, .unevenness = 180, .landingHeight = 450};
+
+// Where the steady player puts the figure in play; nothing when no figure is in play.
+std::optional<Placement> ChooseAim(const Game& game);
 
 // Receives the player's key presses, as virtual-key codes.
 class KeyPresser {
@@ -29,6 +32,6 @@ protected:
 
 // Presses Up until the figure has the aim's turn, then Left or Right until it stands over the
 // aim's column or is blocked; returns the number of presses.
-int SteerTo(const Game& game, const Aim& aim, KeyPresser& presser);
+int SteerTo(const Game& game, const Placement& aim, KeyPresser& presser);
 
 }  // namespace zelvor::bench

@@ -60,7 +60,7 @@ PlayCounts Play(Game& game, const NullPlatform& platform) {
             (filledBefore + added - FilledCells(game.model().glass())) / GlassCols;
         if (!spawned) continue;
         ++counts.spawns;
-        if (const std::optional<Aim> aim = ChooseAim(game))
+        if (const std::optional<Placement> aim = ChooseAim(game))
             counts.moves += SteerTo(game, *aim, keys);
         if (counts.spawns % DropEvery == 0) {
             keys.press(VkSpace);

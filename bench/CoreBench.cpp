@@ -13,8 +13,6 @@ namespace zelvor::bench {
 namespace {
 
 constexpr std::uint32_t GameSeed = 7;
-constexpr int Repetitions = 20;
-constexpr double MinSecondsPerRepetition = 0.05;
 
 // Ticks are timed in batches, since one lasts about as long as a reading of the clock. A new
 // figure, two rows high at most, falls this far from row 0 and stays clear of the landed rows.
@@ -96,37 +94,20 @@ void CoreClear(benchmark::State& state) {
     }
 }
 
-struct CoreFigure {
-    const char* name;
-    void (*function)(benchmark::State&);
-    benchmark::TimeUnit unit;
-    const char* unitName;
-    double limit;
-};
-
-constexpr CoreFigure CoreFigures[] = {
-    {"core tick", CoreTick, benchmark::kNanosecond, "ns", 300},
-    {"core drop", CoreDrop, benchmark::kMicrosecond, "us", 3},
-    {"core clear", CoreClear, benchmark::kMicrosecond, "us", 2},
-};
-
 }  // namespace
 }  // namespace zelvor::bench
 
 int main(int argc, char** argv) {
     using namespace zelvor::bench;
+    const LoadWatch load;
     benchmark::Initialize(&argc, argv);
-    for (const CoreFigure& figure : CoreFigures)
-        benchmark::RegisterBenchmark(figure.name, figure.function)
-            ->UseManualTime()
-            ->Unit(figure.unit)
-            ->MinTime(MinSecondsPerRepetition)
-            ->Repetitions(Repetitions)
-            ->ReportAggregatesOnly();
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bool held = true;
-    for (const CoreFigure& figure : CoreFigures)
-        held &= PrintMedianFigure(reporter, figure.name, figure.unitName, figure.limit);
-    return held ? 0 : 1;
+    const MedianFigure figures[] = {
+        {"core tick", "one Timer1Timer that lets the figure fall a row, no window", CoreTick,
+         benchmark::kNanosecond, "ns", 300},
+        {"core drop", "one DropFigure from the top of an empty glass, no window", CoreDrop,
+         benchmark::kMicrosecond, "us", 3},
+        {"core clear", "one RemoveFullLines that takes out four full rows, no window", CoreClear,
+         benchmark::kMicrosecond, "us", 2},
+    };
+    return RunMedianFigures(figures, load) ? 0 : 1;
 }

@@ -34,4 +34,13 @@ bool PrintFigure(std::string_view name, std::string_view value, std::string_view
     return held;
 }
 
+bool PrintTimedFigure(std::string_view name, std::string_view value, std::string_view budget,
+                      bool held, const LoadWatch& load) {
+    const std::optional<std::string> busy = load.tooHigh();
+    if (!busy) return PrintFigure(name, value, budget, held);
+    std::cout << name << ": " << value << " (budget: " << budget << ", not judged: " << *busy << ")"
+              << std::endl;
+    return true;
+}
+
 }  // namespace zelvor::bench

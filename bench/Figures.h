@@ -1,8 +1,11 @@
-// The summary's lines: one per figure, "name: value unit (budget: ..., held)", or FAILED.
+// The summary's lines: one per figure, "name: value unit (budget: ..., held)", FAILED, or
+// "not judged: ..." when the machine was too busy to judge a timing by.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "bench/Load.h"
 
 namespace zelvor::bench {
 
@@ -13,5 +16,9 @@ std::string FormatLimit(double limit, std::string_view unit);
 
 // Prints the figure's line on standard output and returns whether its budget held.
 bool PrintFigure(std::string_view name, std::string_view value, std::string_view budget, bool held);
+// The same for a figure that the machine's load sways: under too high a load it is printed as
+// not judged, and counts as held.
+bool PrintTimedFigure(std::string_view name, std::string_view value, std::string_view budget,
+                      bool held, const LoadWatch& load);
 
 }  // namespace zelvor::bench

@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "bench/Stopwatch.h"
-
-typedef struct _XDisplay Display;
+#include "bench/XSession.h"
 
 namespace zelvor::bench {
 
@@ -18,18 +17,14 @@ struct PaintTimes {
     Clock::time_point firstCompletedPaint;
     // How many times the window's pixels changed before they settled.
     int changes = 0;
+    // Processor time the program had taken, all its threads, when that last change arrived.
+    double processorSeconds = 0;
 };
 
 class FirstPaintWatch {
 public:
-    // Connects to the display of DISPLAY and watches for windows from now on.
-    FirstPaintWatch();
-    ~FirstPaintWatch();
-    FirstPaintWatch(const FirstPaintWatch&) = delete;
-    FirstPaintWatch& operator=(const FirstPaintWatch&) = delete;
-
-    // False without a display or its damage extension.
-    bool ready() const { return display_ != nullptr && damageEvents_ >= 0; }
+    // False without a display or its extensions.
+    bool ready() const { return x_.ready(); }
 
     // Waits for the program's top-level window to be mapped, then follows every change to its
     // pixels until they have stayed still for settle. The first completed paint is the arrival
@@ -39,8 +34,7 @@ public:
                                                   std::chrono::milliseconds timeout);
 
 private:
-    Display* display_ = nullptr;
-    int damageEvents_ = -1;
+    XSession x_;
 };
 
 }  // namespace zelvor::bench

@@ -29,12 +29,20 @@ long SwitchesOfThread(const std::filesystem::path& status) {
 
 }  // namespace
 
-LaunchedProgram::LaunchedProgram(const char* path) {
+LaunchedProgram::LaunchedProgram(const char* path, const std::vector<std::string>& arguments,
+                                 const std::vector<std::string>& environment) {
+    // Built before the fork, so the child only sets and executes.
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     started_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(path, path, static_cast<char*>(nullptr));
+        for (const std::string& setting : environment)
+            putenv(const_cast<char*>(setting.c_str()));
+        execv(path, argv.data());
         _exit(ExecFailed);
     }
 }

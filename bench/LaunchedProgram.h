@@ -3,14 +3,19 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <vector>
+
 #include "bench/Stopwatch.h"
 
 namespace zelvor::bench {
 
 class LaunchedProgram {
 public:
-    // Forks and runs the program on the X display of DISPLAY, through Qt's xcb platform.
-    explicit LaunchedProgram(const char* path);
+    // Forks and runs the program on the X display of DISPLAY, through Qt's xcb platform, with
+    // the arguments given and the environment's NAME=value settings added.
+    explicit LaunchedProgram(const char* path, const std::vector<std::string>& arguments = {},
+                             const std::vector<std::string>& environment = {});
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;

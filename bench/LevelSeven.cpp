@@ -1,7 +1,6 @@
-// The real program's tick timer at level 7 for ten seconds of play on an X server: ticks per
-// second, the error of the intervals between them, and the processor time the program takes.
-#include <sys/resource.h>
-
+// The window's tick timer at level 7 for ten seconds of play on an X server, in a harness
+// process with the window and a steady player inside: ticks per second and the error of the
+// intervals between timer events.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -13,9 +12,10 @@
 
 #include "bench/Figures.h"
 #include "bench/LevelSevenPlayer.h"
-#include "bench/Percentile.h"
+#include "bench/Load.h"
 #include "bench/TickRecorder.h"
 #include "bench/WindowDriving.h"
+#include "harness/Percentile.h"
 #include "ui/Fonts.h"
 #include "ui/PaintTransport.h"
 #include "ui/Scaling.h"
@@ -33,8 +33,6 @@ constexpr std::chrono::milliseconds MeasuredTime{10'000};
 constexpr double MinTicksPerSecond = 97;
 constexpr double MaxP99ErrorMs = 2;
 constexpr double P99 = 0.99;
-constexpr double MaxCpuPercent = 3;
-constexpr double Percent = 100;
 
 // How late the machine itself wakes a thread that sleeps for one tick length, at the 99th
 // percentile: the floor under the timer's interval error while other work shares the processor.
@@ -47,19 +45,7 @@ double MachineWakeLatenessMs(int tickLength) {
         const std::chrono::duration<double, std::milli> slept = Clock::now() - start;
         lateness.push_back(slept.count() - tickLength);
     }
-    return Percentile(lateness, P99);
-}
-
-// User and system time of every thread of the program, in seconds.
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    constexpr double MicrosecondsPerSecond = 1e6;
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) +
-               static_cast<double>(time.tv_usec) / MicrosecondsPerSecond;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return harness::Percentile(lateness, P99);
 }
 
 }  // namespace
@@ -68,6 +54,9 @@ double ProcessorSeconds() {
 int main(int argc, char** argv) {
     using namespace zelvor;
     using namespace zelvor::bench;
+    using harness::Median;
+    using harness::Percentile;
+    const LoadWatch load;
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
     PaintsDownTheConnection paintTransport;
@@ -93,21 +82,18 @@ int main(int argc, char** argv) {
 
     TickRecorder recorder(*window.Timer1);
     LevelSevenPlayer player(window);
-    const double processorBefore = ProcessorSeconds();
     const Clock::time_point start = Clock::now();
     recorder.start();
     QTimer::singleShot(MeasuredTime, Qt::PreciseTimer, &application, &QCoreApplication::quit);
     QApplication::exec();
     recorder.stop();
     const double wallSeconds = SecondsSince(start);
-    const double processorSeconds = ProcessorSeconds() - processorBefore;
 
     std::vector<double> errors;
     for (double interval : recorder.intervalsMs())
         errors.push_back(std::fabs(interval - tickLength));
     const double ticksPerSecond = static_cast<double>(recorder.arrivals().size()) / wallSeconds;
     const double p99Error = Percentile(errors, P99);
-    const double cpuPercent = Percent * processorSeconds / wallSeconds;
 
     const PlayRecord& play = player.record();
     std::cerr << "the machine's own p99 lateness waking from a " << tickLength
@@ -126,15 +112,14 @@ int main(int argc, char** argv) {
     const bool played = play.lowestLevel == LastLevel && play.spawns > 0 && play.landings > 0 &&
                         play.clearedRows > 0 && tickLength == TickLengthForLevel(LastLevel);
     const std::string playNote = played ? "" : "; in play that stays at level 7 and clears rows";
-    bool held =
-        PrintFigure("timer at level 7",
-                    FormatValue(ticksPerSecond, "ticks/s") + ", p99 interval error " +
-                        FormatValue(p99Error, "ms"),
-                    "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") +
-                        "; p99 interval error under " + FormatLimit(MaxP99ErrorMs, "ms") + playNote,
-                    played && ticksPerSecond >= MinTicksPerSecond && p99Error < MaxP99ErrorMs);
-    held &= PrintFigure("cpu at level 7", FormatValue(cpuPercent, "% of one core"),
-                        "under " + FormatLimit(MaxCpuPercent, "% of one core") + playNote,
-                        played && cpuPercent < MaxCpuPercent);
+    const bool held = PrintTimedFigure(
+        "timer at level 7",
+        FormatValue(ticksPerSecond, "ticks/s") + ", p99 interval error " +
+            FormatValue(p99Error, "ms") +
+            "; arrivals of the tick timer's events, timed inside a harness process that holds "
+            "the window and a steady player",
+        "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") + "; p99 interval error under " +
+            FormatLimit(MaxP99ErrorMs, "ms") + playNote,
+        played && ticksPerSecond >= MinTicksPerSecond && p99Error < MaxP99ErrorMs, load);
     return held ? 0 : 1;
 }

@@ -58,7 +58,7 @@ void LevelSevenPlayer::onTick() {
     record_.lowestLevel = std::min<int>(record_.lowestLevel, game.Level());
     if (spawned) {
         ++record_.spawns;
-        if (const std::optional<Aim> aim = ChooseAim(game)) SteerTo(game, *aim, *this);
+        if (const std::optional<Placement> aim = ChooseAim(game)) SteerTo(game, *aim, *this);
     }
     wasFalling_ = game.Falling();
     filledCells_ = FilledCells(game);

@@ -7,6 +7,13 @@
 
 namespace zelvor::bench {
 
+namespace {
+
+constexpr int Repetitions = 15;
+constexpr double MinSecondsPerRepetition = 0.1;
+
+}  // namespace
+
 MedianReporter::MedianReporter() : ConsoleReporter(OO_Tabular) {
     // Standard output carries only the summary's lines.
     SetOutputStream(&std::cerr);
@@ -35,12 +42,27 @@ std::string MedianReporter::error(const std::string& name) const {
     return found == errors_.end() ? std::string("not measured") : found->second;
 }
 
-bool PrintMedianFigure(const MedianReporter& reporter, const std::string& name,
-                       std::string_view unit, double limit) {
-    const std::string budget = "median under " + FormatLimit(limit, unit);
-    const std::optional<double> median = reporter.median(name);
-    if (!median) return PrintFigure(name, reporter.error(name), budget, false);
-    return PrintFigure(name, FormatValue(*median, unit), budget, *median < limit);
+bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& load) {
+    for (const MedianFigure& figure : figures)
+        benchmark::RegisterBenchmark(figure.name, figure.function)
+            ->UseManualTime()
+            ->Unit(figure.unit)
+            ->MinTime(MinSecondsPerRepetition)
+            ->Repetitions(Repetitions)
+            ->ReportAggregatesOnly();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool held = true;
+    for (const MedianFigure& figure : figures) {
+        const std::string budget = "median under " + FormatLimit(figure.limit, figure.unitName);
+        const std::optional<double> median = reporter.median(figure.name);
+        held &= median
+                    ? PrintTimedFigure(figure.name,
+                                       FormatValue(*median, figure.unitName) + ", " + figure.what,
+                                       budget, *median < figure.limit, load)
+                    : PrintFigure(figure.name, reporter.error(figure.name), budget, false);
+    }
+    return held;
 }
 
 }  // namespace zelvor::bench

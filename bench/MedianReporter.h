@@ -3,11 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bench/Load.h"
 
 namespace zelvor::bench {
 
@@ -28,8 +32,19 @@ private:
     std::map<std::string, std::string> errors_;
 };
 
-// Prints the figure of the benchmark of that name: its median against "median under limit unit".
-bool PrintMedianFigure(const MedianReporter& reporter, const std::string& name,
-                       std::string_view unit, double limit);
+// A benchmark timed by hand, and the budget of its median.
+struct MedianFigure {
+    const char* name;
+    // What the timing spans, from where to where.
+    const char* what;
+    std::function<void(benchmark::State&)> function;
+    benchmark::TimeUnit unit;
+    const char* unitName;
+    double limit;
+};
+
+// Runs each figure's benchmark in repetitions and prints its median against
+// "median under limit unit"; returns whether every budget held.
+bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& load);
 
 }  // namespace zelvor::bench

@@ -1,5 +1,6 @@
-// Start-up and peak memory of the game against the floor program, in alternating runs on an X
-// server, and the game's wake-ups while it waits for Start.
+// Start-up, its processor time and peak memory of the game against the floor program, in pairs
+// of runs on an X server, each pair's ratio taken alone; and the game's wake-ups while it waits
+// for Start.
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -10,7 +11,8 @@
 #include "bench/Figures.h"
 #include "bench/FirstPaintWatch.h"
 #include "bench/LaunchedProgram.h"
-#include "bench/Percentile.h"
+#include "bench/Load.h"
+#include "harness/Percentile.h"
 
 namespace zelvor::bench {
 namespace {
@@ -21,34 +23,41 @@ constexpr int RunsEach = 20;
 constexpr std::chrono::milliseconds Settle{1000};
 constexpr std::chrono::milliseconds ShowTimeout{20'000};
 constexpr std::chrono::seconds IdleTime{5};
-constexpr double MaxStartupRatio = 1.2;
+constexpr double MaxStartupRatio = 1.15;
+constexpr double MaxProcessorRatio = 1.05;
+constexpr double MsPerSecond = 1000;
 constexpr double MaxMemoryRatio = 1.15;
 constexpr double KibPerMib = 1024;
 
 struct Program {
     const char* name;
     const char* path;
-    std::vector<double> startupMs;
-    std::vector<double> peakKib;
+    std::vector<double> startupMs{};
+    std::vector<double> processorMs{};
+    std::vector<double> peakKib{};
     int failedRuns = 0;
 };
 
-void MeasureOnce(FirstPaintWatch& watch, Program& program) {
+bool MeasureOnce(FirstPaintWatch& watch, Program& program) {
     LaunchedProgram launched(program.path);
     const auto painted = watch.firstCompletedPaint(launched.pid(), Settle, ShowTimeout);
     const long peakKib = launched.stop();
     if (!painted || peakKib == 0) {
         ++program.failedRuns;
-        return;
+        return false;
     }
     const auto sinceStart = [&](Clock::time_point time) {
         return std::chrono::duration<double, std::milli>(time - launched.started()).count();
     };
     std::cerr << program.name << ": mapped at " << sinceStart(painted->mapped)
               << " ms, first completed paint at " << sinceStart(painted->firstCompletedPaint)
-              << " ms, " << painted->changes << " changes, peak " << peakKib << " KiB\n";
+              << " ms, " << painted->changes << " changes, "
+              << painted->processorSeconds * MsPerSecond << " ms of processor time, peak "
+              << peakKib << " KiB\n";
     program.startupMs.push_back(sinceStart(painted->firstCompletedPaint));
+    program.processorMs.push_back(painted->processorSeconds * MsPerSecond);
     program.peakKib.push_back(static_cast<double>(peakKib));
+    return true;
 }
 
 // Wake-ups of any of the game's threads per second, once its window has painted and settled.
@@ -62,24 +71,31 @@ std::optional<double> IdleWakeups(FirstPaintWatch& watch, const char* path) {
     return static_cast<double>(after - before) / static_cast<double>(IdleTime.count());
 }
 
+// The ratio of each pair of runs, game over floor; the pairs' median against the limit.
 bool PrintRatio(const char* figure, const Program& game, const Program& floor,
                 const std::vector<double> Program::*sample, double scale, const char* unit,
-                const char* what, double limit) {
-    const std::string budget = "ratio under " + FormatLimit(limit, "");
-    if ((game.*sample).empty() || (floor.*sample).empty() || game.failedRuns + floor.failedRuns)
+                const char* what, double limit, const LoadWatch* load) {
+    const std::string budget = "median pair ratio under " + FormatLimit(limit, "");
+    if ((game.*sample).empty() || (game.*sample).size() != (floor.*sample).size() ||
+        game.failedRuns + floor.failedRuns)
         return PrintFigure(figure,
                            "not measured (" + std::to_string(game.failedRuns) + " game and " +
                                std::to_string(floor.failedRuns) + " floor runs failed)",
                            budget, false);
-    const double gameMedian = Median(game.*sample) / scale;
-    const double floorMedian = Median(floor.*sample) / scale;
-    const double ratio = gameMedian / floorMedian;
-    return PrintFigure(figure,
-                       FormatValue(ratio, "") + " (" + what + ", medians of " +
-                           std::to_string(RunsEach) + " alternating runs: game " +
-                           FormatValue(gameMedian, unit) + ", floor " +
-                           FormatValue(floorMedian, unit) + ")",
-                       budget, ratio < limit);
+    std::vector<double> ratios;
+    for (std::size_t pair = 0; pair < (game.*sample).size(); ++pair)
+        ratios.push_back((game.*sample)[pair] / (floor.*sample)[pair]);
+    const harness::Spread spread = harness::SpreadOf(ratios);
+    const double max = harness::Percentile(ratios, 1);
+    const std::string value =
+        FormatValue(spread.median, "") + " (min " + FormatValue(spread.min, "") + ", max " +
+        FormatValue(max, "") + "; " + what + ", " + std::to_string(ratios.size()) +
+        " pairs of runs, floor then game; medians game " +
+        FormatValue(harness::Median(game.*sample) / scale, unit) + ", floor " +
+        FormatValue(harness::Median(floor.*sample) / scale, unit) + ")";
+    const bool held = spread.median < limit;
+    return load ? PrintTimedFigure(figure, value, budget, held, *load)
+                : PrintFigure(figure, value, budget, held);
 }
 
 }  // namespace
@@ -87,33 +103,43 @@ bool PrintRatio(const char* figure, const Program& game, const Program& floor,
 
 int main() {
     using namespace zelvor::bench;
+    const LoadWatch load;
     FirstPaintWatch watch;
     if (!watch.ready()) {
         std::cerr << "no X display with the damage extension\n";
         return NotMeasured;
     }
-    Program game{"game", ZELVOR_GAME, {}, {}};
-    Program floor{"floor", ZELVOR_FLOOR, {}, {}};
+    Program game{"game", ZELVOR_GAME};
+    Program floor{"floor", ZELVOR_FLOOR};
     // One run each first, so that both start from warm file caches; it is not counted.
     for (Program* program : {&floor, &game}) {
-        Program warmUp{program->name, program->path, {}, {}};
+        Program warmUp{program->name, program->path};
         MeasureOnce(watch, warmUp);
     }
     for (int run = 0; run < RunsEach; ++run)
-        for (Program* program : {&floor, &game})
-            MeasureOnce(watch, *program);
+        if (MeasureOnce(watch, floor) && !MeasureOnce(watch, game)) {
+            // A pair is whole or not counted.
+            floor.startupMs.pop_back();
+            floor.processorMs.pop_back();
+            floor.peakKib.pop_back();
+        }
     const std::optional<double> wakeups = IdleWakeups(watch, ZELVOR_GAME);
 
     const std::string idleBudget = "0 timer wake-ups/s";
     bool held =
         wakeups ? PrintFigure("idle",
-                              FormatValue(*wakeups, "wake-ups/s") + " of any thread, over " +
+                              FormatValue(*wakeups, "wake-ups/s") +
+                                  " of any thread, from /proc, over " +
                                   std::to_string(IdleTime.count()) + " s before Start",
                               idleBudget, *wakeups == 0)
                 : PrintFigure("idle", "not measured (the game did not show)", idleBudget, false);
     held &= PrintRatio("start-up", game, floor, &Program::startupMs, 1, "ms",
-                       "process start to first completed paint", MaxStartupRatio);
+                       "fork to the arrival of the damage that completed the first settled paint",
+                       MaxStartupRatio, &load);
+    held &= PrintRatio("start-up processor time", game, floor, &Program::processorMs, 1, "ms",
+                       "all threads' processor time from fork to that damage's arrival",
+                       MaxProcessorRatio, &load);
     held &= PrintRatio("memory", game, floor, &Program::peakKib, KibPerMib, "MiB",
-                       "peak resident set", MaxMemoryRatio);
+                       "peak resident set of the run", MaxMemoryRatio, nullptr);
     return held ? 0 : 1;
 }

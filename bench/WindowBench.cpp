@@ -1,5 +1,6 @@
 // The real main window's paints on Qt's offscreen platform: the repaint after a one-row fall,
-// a Left key from its arrival to the repainted figure, and the full paint of the glass.
+// a Left key from the window's key handler to the repainted figure, and the full paint of the
+// glass.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <iostream>
 
 #include "bench/LandedRows.h"
+#include "bench/Load.h"
 #include "bench/MedianReporter.h"
 #include "bench/Stopwatch.h"
 #include "bench/WindowDriving.h"
@@ -27,8 +29,6 @@ namespace {
 
 // The exit status when the figures could not be measured at all.
 constexpr int NotMeasured = 2;
-constexpr int Repetitions = 15;
-constexpr double MinSecondsPerRepetition = 0.1;
 constexpr std::chrono::milliseconds ExposeTimeout{5000};
 // The figure is measured a few rows down, clear of the top and of the landed rows.
 constexpr int FigureRow = 4;
@@ -85,7 +85,7 @@ void GameRepaint(benchmark::State& state, TMorvo1& window) {
     if (!ScreenShowsGlass(window)) state.SkipWithError("the screen does not show the glass");
 }
 
-void InputToPixels(benchmark::State& state, TMorvo1& window) {
+void KeyHandlerToFlush(benchmark::State& state, TMorvo1& window) {
     if (!BringFigureIn(window)) return state.SkipWithError("no figure came into the glass");
     const FigureFields& figure = window.game().model().figure();
     const int col = figure.FigCol;
@@ -126,26 +126,13 @@ void FullRepaint(benchmark::State& state, TMorvo1& window) {
     benchmark::DoNotOptimize(canvas.constBits());
 }
 
-struct WindowFigure {
-    const char* name;
-    void (*function)(benchmark::State&, TMorvo1&);
-    benchmark::TimeUnit unit;
-    const char* unitName;
-    double limit;
-};
-
-constexpr WindowFigure WindowFigures[] = {
-    {"game repaint", GameRepaint, benchmark::kMicrosecond, "us", 60},
-    {"input to pixels", InputToPixels, benchmark::kMicrosecond, "us", 150},
-    {"full repaint", FullRepaint, benchmark::kMillisecond, "ms", 1},
-};
-
 }  // namespace
 }  // namespace zelvor::bench
 
 int main(int argc, char** argv) {
     using namespace zelvor;
     using namespace zelvor::bench;
+    const LoadWatch load;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     UseWholeScaleFactors();
     QApplication application(argc, argv);
@@ -158,17 +145,17 @@ int main(int argc, char** argv) {
         std::cerr << "the window was not shown\n";
         return NotMeasured;
     }
-    for (const WindowFigure& figure : WindowFigures)
-        benchmark::RegisterBenchmark(figure.name, figure.function, std::ref(window))
-            ->UseManualTime()
-            ->Unit(figure.unit)
-            ->MinTime(MinSecondsPerRepetition)
-            ->Repetitions(Repetitions)
-            ->ReportAggregatesOnly();
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bool held = true;
-    for (const WindowFigure& figure : WindowFigures)
-        held &= PrintMedianFigure(reporter, figure.name, figure.unitName, figure.limit);
-    return held ? 0 : 1;
+    const auto on = [&window](void (*function)(benchmark::State&, TMorvo1&)) {
+        return [&window, function](benchmark::State& state) { function(state, window); };
+    };
+    const MedianFigure figures[] = {
+        {"game repaint", "PaintChanges after a one-row fall to the end of its paint, offscreen",
+         on(GameRepaint), benchmark::kMicrosecond, "us", 60},
+        {"key handler to offscreen flush",
+         "a Left QKeyEvent sent to the window to its repainted figure, offscreen, no X server",
+         on(KeyHandlerToFlush), benchmark::kMicrosecond, "us", 150},
+        {"full repaint", "FormPaint of every glass cell and the preview into an image",
+         on(FullRepaint), benchmark::kMillisecond, "ms", 1},
+    };
+    return RunMedianFigures(figures, load) ? 0 : 1;
 }

@@ -14,12 +14,19 @@ constexpr int OwnerOnly = 0600;
 
 }  // namespace
 
-WindowCopy::WindowCopy(Display* display, Window window) : display_(display), window_(window) {
+WindowCopy::WindowCopy(Display* display, Window window) : WindowCopy(display, window, 0, 0, 0, 0) {}
+
+WindowCopy::WindowCopy(Display* display, Window window, int x, int y, int width, int height)
+    : display_(display), window_(window), x_(x), y_(y) {
     XWindowAttributes attributes{};
     if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes)) return;
+    if (width == 0) {
+        width = attributes.width;
+        height = attributes.height;
+    }
     image_ = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
-                             ZPixmap, nullptr, &segment_, static_cast<unsigned>(attributes.width),
-                             static_cast<unsigned>(attributes.height));
+                             ZPixmap, nullptr, &segment_, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height));
     if (image_ == nullptr) return;
     segment_.shmid = shmget(
         IPC_PRIVATE,
@@ -48,8 +55,17 @@ WindowCopy::~WindowCopy() {
     shmdt(segment_.shmaddr);
 }
 
+bool WindowCopy::refresh() {
+    return image_ != nullptr && XShmGetImage(display_, window_, image_, x_, y_, AllPlanes);
+}
+
+unsigned long WindowCopy::pixel(int x, int y) const {
+    constexpr unsigned long Rgb = 0xFFFFFF;
+    return XGetPixel(image_, x - x_, y - y_) & Rgb;
+}
+
 std::vector<char> WindowCopy::pixels() {
-    if (image_ == nullptr || !XShmGetImage(display_, window_, image_, 0, 0, AllPlanes)) return {};
+    if (!refresh()) return {};
     return {image_->data,
             image_->data + static_cast<std::ptrdiff_t>(image_->bytes_per_line) * image_->height};
 }

@@ -13,6 +13,8 @@ class WindowCopy {
 public:
     // Sized to the window as it is now.
     WindowCopy(Display* display, Window window);
+    // Of the window's rectangle at x, y.
+    WindowCopy(Display* display, Window window, int x, int y, int width, int height);
     ~WindowCopy();
     WindowCopy(const WindowCopy&) = delete;
     WindowCopy& operator=(const WindowCopy&) = delete;
@@ -20,9 +22,16 @@ public:
     // The window's pixels now; empty when they could not be read.
     std::vector<char> pixels();
 
+    // Reads the rectangle's pixels anew; false when they could not be read.
+    bool refresh();
+    // A pixel of the last read, at window coordinates, as 0xRRGGBB.
+    unsigned long pixel(int x, int y) const;
+
 private:
     Display* display_;
     Window window_;
+    int x_ = 0;
+    int y_ = 0;
     XImage* image_ = nullptr;
     XShmSegmentInfo segment_{};
 };

@@ -1,16 +1,16 @@
-// The icon lives in a static library, so its bundle is registered before first use.
+// The program icon from the picture the shared layer decodes: no image reader runs, so start-up
+// looks for no image plugins.
 #include "ui/Resources.h"
 
-static void RegisterBundle() {
-    Q_INIT_RESOURCE(zelvor);
-}
+#include <QPixmap>
+
+#include "frontend/Pictures.h"
+#include "ui/PictureImages.h"
 
 namespace zelvor {
 
 QIcon ProgramIcon() {
-    static const bool registered = (RegisterBundle(), true);
-    (void)registered;
-    return QIcon(QStringLiteral(":/zelvor-32.xpm"));
+    return QIcon(QPixmap::fromImage(PictureImage(PictureOf(PictureName::ProgramIcon), true)));
 }
 
 }  // namespace zelvor

@@ -37,8 +37,11 @@ CaptionText WindowPlatform::caption(Counter which) const {
 
 void WindowPlatform::setCaption(Counter which, std::string_view text) {
     QLabel& target = label(which);
+    // The captions are numbers, and the window's face draws every digit equally wide: only a
+    // caption of another length changes the label's width.
+    const bool widthChanges = target.text().size() != static_cast<qsizetype>(text.size());
     target.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    target.adjustSize();
+    if (widthChanges) target.adjustSize();
 }
 
 void WindowPlatform::setButtonEnabled(Button which, bool enabled) {

@@ -151,12 +151,18 @@ void TMorvo1::WireEvents() {
 }
 
 void TMorvo1::PaintChanges() {
-    const QRegion changed = QRegion(ToQRect(painter_.changedGlassArea(game_->model().glass()))) +
-                            ToQRect(painter_.changedPreviewArea(*game_));
+    const QRect glass = ToQRect(painter_.changedGlassArea(game_->model().glass()));
+    const QRect preview = ToQRect(painter_.changedPreviewArea(*game_));
     // Most ticks end with a placement that changes nothing; it costs no paint and no flush.
-    if (changed.isEmpty()) return;
+    if (glass.isEmpty() && preview.isEmpty()) return;
     painter_.FullRepaint = false;
-    repaint(changed);
+    // A rectangle at every tick, since a region is built on the heap. Only a figure coming in
+    // changes the glass and the preview at once; a region then keeps the controls between them
+    // out of the paint.
+    if (glass.isEmpty() || preview.isEmpty())
+        repaint(glass.united(preview));
+    else
+        repaint(QRegion(glass) + preview);
     painter_.FullRepaint = true;
 }
 

@@ -1,31 +1,20 @@
-// Where a player who aims would put the figure in play, so that play reaches full rows and levels.
+// The aiming player of the harness, looking at a snapshot of the game.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "harness/Aim.h"
 #include "tests/play/GameSnapshot.h"
 
 namespace zelvor::testing {
 
-// How a player weighs the glass that a placement leaves: for full rows, against holes under
-// cells, height, unevenness and height where new figures come in. A negative weight seeks what
-// it would otherwise avoid.
-struct AimStyle {
-    int fullRow = 0;
-    int hole = 0;
-    int height = 0;
-    int unevenness = 0;
-    int entryHeight = 0;
-};
+using harness::AimStyle;
+using harness::Placement;
 
-struct Placement {
-    std::uint8_t turn = 0;
-    std::uint8_t col = 0;
-};
-
-// The turn and column whose drop leaves the glass the style weighs best; nothing when no figure
-// is in play.
-std::optional<Placement> BestPlacement(const GameSnapshot& snapshot, const AimStyle& style);
+// Where the player would put the figure in play; nothing when no figure is in play.
+inline std::optional<Placement> BestPlacement(const GameSnapshot& snapshot, const AimStyle& style) {
+    if (!snapshot.falling) return std::nullopt;
+    return harness::BestPlacement(LandedGlass(snapshot), snapshot.figure, style);
+}
 
 }  // namespace zelvor::testing

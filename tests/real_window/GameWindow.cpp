@@ -1,4 +1,4 @@
-// Running the program and xdotool, and grabbing the window from the X server.
+// Running the program, driving it through xdotool and grabbing the window from the X server.
 #include "tests/real_window/GameWindow.h"
 
 #include <gtest/gtest.h>
@@ -7,41 +7,18 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "harness/Xdotool.h"
+
 namespace zelvor::testing {
 
 namespace {
 
 constexpr int StartTimeoutMs = 10000;
-constexpr int ToolTimeoutMs = 5000;
 constexpr int KillTimeoutMs = 3000;
-constexpr int ToolDidNotFinish = -1;
 constexpr int WindowNotFound = 1;
 
-struct ToolRun {
-    int exitCode = ToolDidNotFinish;
-    QString output;
-};
-
-// xdotool's --sync waits without end, so every run is bounded here.
-ToolRun RunXdotool(const QStringList& arguments, int timeoutMs = ToolTimeoutMs) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ToolRun run;
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished(KillTimeoutMs);
-        return run;
-    }
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : ToolDidNotFinish;
-    run.output = QString::fromLocal8Bit(tool.readAllStandardOutput() + tool.readAllStandardError())
-                     .trimmed();
-    return run;
-}
-
-QStringList SearchShown(const QString& titlePattern, bool waitForOne) {
-    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
-    if (waitForOne) arguments << QStringLiteral("--sync");
-    return arguments << QStringLiteral("--name") << titlePattern;
+std::string Said(const harness::ToolRun& run) {
+    return (run.output + QLatin1Char(' ') + run.errors).trimmed().toStdString();
 }
 
 }  // namespace
@@ -64,16 +41,13 @@ void GameWindow::Start(const QString& program, const QStringList& arguments) {
 }
 
 void GameWindow::Press(const QStringList& keys) {
-    const ToolRun run = RunXdotool(QStringList{QStringLiteral("key")} + keys);
+    const harness::ToolRun run = harness::RunXdotool(QStringList{QStringLiteral("key")} + keys);
     EXPECT_EQ(run.exitCode, 0) << "xdotool key " << keys.join(' ').toStdString() << ": "
-                               << run.output.toStdString();
+                               << Said(run);
 }
 
 void GameWindow::Click(const QString& windowId, int x, int y) {
-    const ToolRun run = RunXdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                    windowId, QString::number(x), QString::number(y),
-                                    QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_EQ(run.exitCode, 0) << "xdotool click: " << run.output.toStdString();
+    EXPECT_TRUE(harness::Click(windowId, x, y)) << "xdotool could not click at " << x << ", " << y;
 }
 
 QImage GameWindow::Grab() const {
@@ -83,33 +57,35 @@ QImage GameWindow::Grab() const {
 }
 
 QString GameWindow::WaitForWindow(const QString& titlePattern, int timeoutMs) {
-    const ToolRun run = RunXdotool(SearchShown(titlePattern, true), timeoutMs);
+    const harness::ToolRun run =
+        harness::RunXdotool(harness::SearchShown(titlePattern, true), timeoutMs);
     if (run.exitCode != 0) return {};
     const QStringList ids = run.output.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(ids.size(), 1) << "windows titled " << titlePattern.toStdString() << ": "
-                             << run.output.toStdString();
+                             << Said(run);
     return ids.value(0);
 }
 
 bool GameWindow::IsShown(const QString& titlePattern) {
-    const ToolRun run = RunXdotool(SearchShown(titlePattern, false));
+    const harness::ToolRun run = harness::RunXdotool(harness::SearchShown(titlePattern));
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == WindowNotFound)
-        << "xdotool search: " << run.output.toStdString();
+        << "xdotool search: " << Said(run);
     return run.exitCode == 0;
 }
 
 void GameWindow::Focus(const QString& windowId) {
-    const ToolRun run =
-        RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+    const harness::ToolRun run =
+        harness::RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     EXPECT_EQ(run.exitCode, 0) << "xdotool windowfocus " << windowId.toStdString() << ": "
-                               << run.output.toStdString();
+                               << Said(run);
 }
 
 void GameWindow::Move(const QString& windowId, int x, int y) {
-    const ToolRun run = RunXdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                                    windowId, QString::number(x), QString::number(y)});
+    const harness::ToolRun run =
+        harness::RunXdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windowId,
+                             QString::number(x), QString::number(y)});
     EXPECT_EQ(run.exitCode, 0) << "xdotool windowmove " << windowId.toStdString() << ": "
-                               << run.output.toStdString();
+                               << Said(run);
 }
 
 bool GameWindow::WaitForExit(int timeoutMs) {

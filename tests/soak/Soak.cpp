@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "harness/Xdotool.h"
 #include "tests/real_window/WindowPicture.h"
 #include "tests/soak/RssSampler.h"
-#include "tests/soak/Xdotool.h"
 
 namespace zelvor::soak {
+
+using namespace harness;
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <QThread>
 #include <array>
 
+#include "harness/Xdotool.h"
 #include "tests/soak/Soak.h"
-#include "tests/soak/Xdotool.h"
 
 namespace zelvor::soak {
+
+using namespace harness;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 // The value below which the given fraction of the sample lies (nearest rank); 0 when empty.
 inline double Percentile(std::vector<double> sample, double fraction) {
@@ -21,4 +21,19 @@ inline double Median(std::vector<double> sample) {
     return Percentile(std::move(sample), Half);
 }
 
-}  // namespace zelvor::bench
+// Where a sample of times lies: its least, its middle and its slow tail.
+struct Spread {
+    double min = 0;
+    double median = 0;
+    double p90 = 0;
+    double p99 = 0;
+};
+
+inline Spread SpreadOf(const std::vector<double>& sample) {
+    constexpr double P90 = 0.9;
+    constexpr double P99 = 0.99;
+    return {Percentile(sample, 0), Median(sample), Percentile(sample, P90),
+            Percentile(sample, P99)};
+}
+
+}  // namespace zelvor::harness

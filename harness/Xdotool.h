@@ -4,15 +4,23 @@
 #include <QString>
 #include <QStringList>
 
-namespace zelvor::soak {
+namespace zelvor::harness {
+
+// How long one run may take unless told otherwise.
+inline constexpr int XdotoolTimeoutMs = 5000;
 
 struct ToolRun {
     // -1 when the tool did not finish in time or crashed.
     int exitCode = -1;
     QString output;
+    QString errors;
 };
 
-ToolRun RunXdotool(const QStringList& arguments, int timeoutMs);
+ToolRun RunXdotool(const QStringList& arguments, int timeoutMs = XdotoolTimeoutMs);
+
+// The arguments that search for shown windows whose title matches the pattern; with waitForOne,
+// xdotool waits until one shows.
+QStringList SearchShown(const QString& titlePattern, bool waitForOne = false);
 
 // The id of the shown window whose title matches the pattern, waiting for it; empty if none.
 QString WaitForWindow(const QString& titlePattern, int timeoutMs);
@@ -29,4 +37,4 @@ bool KeyUp(const QString& key);
 // A left click at a point of the window, the pointer then left where it was sent.
 bool Click(const QString& window, int x, int y);
 
-}  // namespace zelvor::soak
+}  // namespace zelvor::harness

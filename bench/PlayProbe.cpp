@@ -1,0 +1,197 @@
+// The shipped game in play at level 7, watched from outside: its processor time from /proc while
+// a player outside it steers with real key presses, and its heap allocations per tick with no
+// input, against the square floor program repainting every 10 ms; the X server's processor time
+// is reported beside each.
+#include <X11/keysym.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCount.h"
+#include "bench/Figures.h"
+#include "bench/LaunchedProgram.h"
+#include "bench/Load.h"
+#include "bench/ProcessorTime.h"
+#include "bench/ScreenPlayer.h"
+#include "bench/XSession.h"
+#include "harness/Percentile.h"
+
+namespace zelvor::bench {
+namespace {
+
+using std::chrono::milliseconds;
+
+// The exit status when the figures could not be measured at all.
+constexpr int NotMeasured = 2;
+constexpr milliseconds ShowTimeout{20'000};
+constexpr milliseconds FirstPaintQuiet{500};
+constexpr milliseconds FocusQuiet{30};
+constexpr milliseconds SpawnTimeout{3000};
+constexpr milliseconds MeasuredTime{10'000};
+// Shorter than a figure's fall, so that the figures left to fall cannot end the game.
+constexpr milliseconds CountedStretch{200};
+constexpr int CountedStretches = 10;
+constexpr milliseconds KeysHandled{5};
+constexpr milliseconds TickLength{10};
+// Each Space adds 5 points; bursts on the first figures take the score past 5000.
+constexpr int SpacesPerBurst = 400;
+constexpr int MaxBursts = 8;
+constexpr int StepsToTheWall = 10;
+constexpr int FastTicksToSee = 10;
+constexpr double MaxProcessorRatio = 1.3;
+constexpr double Percent = 100;
+
+double Seconds(milliseconds time) {
+    return std::chrono::duration<double>(time).count();
+}
+
+struct Usage {
+    double processorPercent = 0;
+    double serverPercent = 0;
+    // Negative when no stretch could be counted.
+    double allocationsPerTick = 0;
+    // A window of the program mapped while it was watched: the game-over message.
+    bool ended = false;
+};
+
+// Watches the program and the X server for the measured time, letting the window's changes
+// reach the player when there is one; then counts allocations with no input.
+Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* player,
+            const AllocationCount& allocations) {
+    Usage usage;
+    const int mapped = x.windowsMapped();
+    const double processorBefore = ProcessorSeconds(pid);
+    const double serverBefore = ProcessorSeconds(server);
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() < start + MeasuredTime && x.windowsMapped() == mapped)
+        if (x.waitForDamage(window, start + MeasuredTime) && player) player->look(true);
+    const double seconds = SecondsSince(start);
+    usage.processorPercent = Percent * (ProcessorSeconds(pid) - processorBefore) / seconds;
+    usage.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
+    usage.ended = x.windowsMapped() != mapped;
+
+    // Stretches with no input, each from just after a figure was steered, shorter than its
+    // fall: what a tick costs by itself, while the glass stays low. The median stretch stands,
+    // so that one the game ended in, with its message box, does not.
+    std::vector<double> perTick;
+    for (int stretch = 0; stretch < CountedStretches && x.windowsMapped() == mapped; ++stretch) {
+        const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
+        bool steered = player == nullptr;
+        while (!steered && x.waitForDamage(window, giveUp))
+            steered = player->look(true);
+        x.settle(window, KeysHandled);
+        const long countedFrom = allocations.now();
+        const Clock::time_point countStart = Clock::now();
+        while (Clock::now() < countStart + CountedStretch)
+            if (x.waitForDamage(window, countStart + CountedStretch) && player) player->look(false);
+        const double ticks = SecondsSince(countStart) / Seconds(TickLength);
+        perTick.push_back(static_cast<double>(allocations.now() - countedFrom) / ticks);
+    }
+    usage.allocationsPerTick = perTick.empty() ? -1 : harness::Median(perTick);
+    return usage;
+}
+
+// Starts the game with S and drops the first figures with bursts of Space until the ticks come
+// every 10 ms; false when they do not.
+bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
+    x.tap(XK_s);
+    for (int burst = 0; burst < MaxBursts; ++burst) {
+        const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
+        bool cameIn = false;
+        while (!cameIn && x.waitForDamage(window, giveUp))
+            cameIn = player.look(false);
+        if (!cameIn) return false;
+        int fastTicks = 0;
+        const Clock::time_point quick = Clock::now() + FastTicksToSee * 2 * TickLength;
+        while (x.waitForDamage(window, quick))
+            ++fastTicks;
+        if (fastTicks >= FastTicksToSee) return true;
+        // To the walls in turn, so that the dropped figures leave the entry columns free.
+        const KeySym sideways = burst % 2 == 0 ? XK_Left : XK_Right;
+        for (int step = 0; step < StepsToTheWall; ++step)
+            x.tap(sideways);
+        for (int space = 0; space < SpacesPerBurst; ++space)
+            x.tap(XK_space);
+    }
+    return false;
+}
+
+std::string Describe(const char* name, const Usage& usage) {
+    return std::string(name) + " " + FormatValue(usage.processorPercent, "%") +
+           " of a core (X server " + FormatValue(usage.serverPercent, "%") + ")";
+}
+
+}  // namespace
+}  // namespace zelvor::bench
+
+int main() {
+    using namespace zelvor::bench;
+    const LoadWatch load;
+
+    XSession x;
+    const std::optional<pid_t> server = XServerPid();
+    if (!x.ready() || !server) {
+        std::cerr << "no X display with the damage and test extensions on this machine\n";
+        return NotMeasured;
+    }
+    AllocationCount gameAllocations;
+    LaunchedProgram game(ZELVOR_GAME, {}, gameAllocations.environment());
+    const Window gameWindow = x.waitForWindow(game.pid(), Clock::now() + ShowTimeout);
+    if (gameWindow == None) {
+        std::cerr << "the game did not show\n";
+        return NotMeasured;
+    }
+    x.watchDamage(gameWindow);
+    x.settle(gameWindow, FirstPaintQuiet);
+    x.focus(gameWindow);
+    x.settle(gameWindow, FocusQuiet);
+    ScreenPlayer player(x, gameWindow);
+    player.look(false);
+    if (!ClimbToLevelSeven(x, gameWindow, player)) {
+        std::cerr << "the game did not reach level 7\n";
+        return NotMeasured;
+    }
+    const Usage gameUsage = Watch(x, gameWindow, game.pid(), *server, &player, gameAllocations);
+    const bool overAtSeven = gameUsage.ended;
+    game.stop();
+    std::cerr << "the player outside steered " << player.figuresSteered() << " figures with "
+              << player.keyPresses() << " key presses"
+              << (overAtSeven ? "; the game ended while its processor time was measured\n" : "\n");
+
+    AllocationCount floorAllocations;
+    LaunchedProgram floor(ZELVOR_SQUARE_FLOOR, {"ticking"}, floorAllocations.environment());
+    const Window floorWindow = x.waitForWindow(floor.pid(), Clock::now() + ShowTimeout);
+    if (floorWindow == None) {
+        std::cerr << "the floor did not show\n";
+        return NotMeasured;
+    }
+    x.watchDamage(floorWindow);
+    x.settle(floorWindow, FocusQuiet);
+    const Usage floorUsage = Watch(x, floorWindow, floor.pid(), *server, nullptr, floorAllocations);
+    floor.stop();
+
+    const std::string playNote = overAtSeven ? "; in play that stays at level 7" : "";
+    const double ratio = gameUsage.processorPercent / floorUsage.processorPercent;
+    bool held = PrintTimedFigure(
+        "cpu in play at level 7",
+        "ratio " + FormatValue(ratio, "") +
+            "; processor time of the zelvor process from /proc over " +
+            std::to_string(MeasuredTime.count() / 1000) +
+            " s at level 7 with a player's keys from XTest: " + Describe("game", gameUsage) +
+            "; floor repainting a square every 10 ms: " + Describe("floor", floorUsage),
+        "ratio under " + FormatLimit(MaxProcessorRatio, "") + playNote,
+        !overAtSeven && ratio < MaxProcessorRatio, load);
+    held &= PrintFigure(
+        "allocations per tick at level 7",
+        "game " + FormatValue(gameUsage.allocationsPerTick, "") + ", floor " +
+            FormatValue(floorUsage.allocationsPerTick, "") +
+            " (heap allocations of the whole process counted by a preloaded malloc, per 10 ms; "
+            "the median of " +
+            std::to_string(CountedStretches) + " stretches of " +
+            std::to_string(CountedStretch.count()) + " ms with no input)",
+        "no more than the floor's",
+        gameUsage.allocationsPerTick >= 0 &&
+            gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
+    return held ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+// Processor time of other processes, read from /proc, and the X server's process.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+
+namespace zelvor::bench {
+
+// The time every live thread of the process has run, in seconds, to the nanosecond; 0 once the
+// process is gone.
+double ProcessorSeconds(pid_t pid);
+
+// The X server of DISPLAY, found by its display argument, when it runs on this machine.
+std::optional<pid_t> XServerPid();
+
+}  // namespace zelvor::bench

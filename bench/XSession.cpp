@@ -1,0 +1,127 @@
+// Xlib with the X damage and XTest extensions: map notices on the root window, the _NET_WM_PID
+// of a window, faked key events.
+#include "bench/XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+#include <optional>
+
+namespace zelvor::bench {
+
+namespace {
+
+// A window of the program may vanish while it is read; such a read just comes back empty.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+std::optional<pid_t> WindowPid(Display* display, Window window) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &remaining, &data) != Success ||
+        data == nullptr)
+        return std::nullopt;
+    const auto pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    XFree(data);
+    if (items != 1) return std::nullopt;
+    return pid;
+}
+
+}  // namespace
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) return;
+    XSetErrorHandler(IgnoreErrors);
+    int damageErrors = 0;
+    if (!XDamageQueryExtension(display_, &damageEvents_, &damageErrors)) damageEvents_ = -1;
+    int testEvents = 0;
+    int testErrors = 0;
+    int major = 0;
+    int minor = 0;
+    hasTest_ = XTestQueryExtension(display_, &testEvents, &testErrors, &major, &minor);
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+}
+
+XSession::~XSession() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+int XSession::damageNotify() const {
+    return damageEvents_ + XDamageNotify;
+}
+
+bool XSession::nextEvent(XEvent& event, Clock::time_point deadline) {
+    while (XPending(display_) == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()) + 1);
+    }
+    XNextEvent(display_, &event);
+    return true;
+}
+
+Window XSession::waitForWindow(pid_t pid, Clock::time_point giveUp) {
+    XEvent event;
+    while (nextEvent(event, giveUp))
+        if (event.type == MapNotify && !event.xmap.override_redirect &&
+            WindowPid(display_, event.xmap.window) == pid)
+            return event.xmap.window;
+    return None;
+}
+
+void XSession::watchDamage(Window window) {
+    XDamageCreate(display_, window, XDamageReportRawRectangles);
+    XFlush(display_);
+}
+
+std::optional<Clock::time_point> XSession::waitForDamage(Window window,
+                                                         Clock::time_point deadline) {
+    XEvent event;
+    while (nextEvent(event, deadline)) {
+        if (event.type == MapNotify && !event.xmap.override_redirect) ++windowsMapped_;
+        if (event.type == damageNotify() &&
+            reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == window)
+            return Clock::now();
+    }
+    return std::nullopt;
+}
+
+void XSession::discardDamage(Window window) {
+    XSync(display_, False);
+    while (waitForDamage(window, Clock::now())) {
+    }
+}
+
+void XSession::settle(Window window, std::chrono::milliseconds quiet) {
+    while (waitForDamage(window, Clock::now() + quiet)) {
+    }
+}
+
+void XSession::focus(Window window) {
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::key(unsigned long keysym, bool down) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False,
+                      CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::tap(unsigned long keysym) {
+    key(keysym, true);
+    key(keysym, false);
+}
+
+}  // namespace zelvor::bench
