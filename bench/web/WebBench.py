@@ -39,6 +39,26 @@ def figure(name, value, budget, held):
     print(f"{name}: {value} (budget: {budget}, {'held' if held else 'FAILED'})", flush=True)
 
 
+def one_minute_load():
+    return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
+
+
+class LoadWatch:
+    """A timing taken while the load was above the cores says more about the other work than
+    about the game: such a figure is printed as not judged, as the other probes do."""
+
+    def __init__(self):
+        self.before = one_minute_load()
+
+    def timed_figure(self, name, value, budget, held):
+        after, cores = one_minute_load(), os.cpu_count()
+        if self.before <= cores and after <= cores:
+            figure(name, value, budget, held)
+            return
+        print(f"{name}: {value} (budget: {budget}, not judged: load {self.before:.2f} before, "
+              f"{after:.2f} after, {cores} cores)", flush=True)
+
+
 def gzipped(path):
     return len(gzip.compress(path.read_bytes(), compresslevel=9))
 
@@ -69,6 +89,7 @@ def first_glass(driver, url):
 
 
 def load_ratio(driver, game, floor):
+    load = LoadWatch()
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     game_times, floor_times = [], []
     for _ in range(LOADS):
@@ -78,7 +99,7 @@ def load_ratio(driver, game, floor):
     print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of {LOADS})",
           file=sys.stderr)
     ratio = game_ms / floor_ms
-    figure("web load to first glass against the floor page", f"{ratio:.2f}x",
+    load.timed_figure("web load to first glass against the floor page", f"{ratio:.2f}x",
            f"< {LOAD_BUDGET}x", ratio < LOAD_BUDGET)
 
 
@@ -149,6 +170,7 @@ def level_seven(driver, url):
 
 
 def cpu_ratio(driver, profile, game, floor):
+    load = LoadWatch()
     ratios = []
     while len(ratios) < CPU_ROUNDS:
         level_seven(driver, game)
@@ -166,7 +188,7 @@ def cpu_ratio(driver, profile, game, floor):
               f"{floor_seconds:.3f} s", file=sys.stderr)
         ratios.append(game_seconds / max(floor_seconds, 0.01))
     ratio = statistics.median(ratios)
-    figure("web renderer CPU at level 7 against the floor page ticking every 10 ms",
+    load.timed_figure("web renderer CPU at level 7 against the floor page ticking every 10 ms",
            f"{ratio:.2f}x", f"< {CPU_BUDGET}x", ratio < CPU_BUDGET)
 
 
