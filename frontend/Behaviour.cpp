@@ -1,0 +1,209 @@
+// The rules above the game that every front end shares: dispatch of input, the dialogs' hold
+// on the game, the tick timer's rules and the choice of repaint.
+#include "frontend/Behaviour.h"
+
+#include <algorithm>
+
+#include "frontend/Accelerators.h"
+#include "frontend/Descriptions.h"
+
+namespace zelvor {
+namespace {
+
+constexpr bool EnabledAtStart(Button which) {
+    return which == Button::Start || which == Button::Close || which == Button::Help;
+}
+
+// The command keys' virtual-key codes, which the game's key handler is written for.
+std::optional<std::uint16_t> CommandKey(NamedKey key) {
+    switch (key) {
+        case NamedKey::Left:
+            return VkLeft;
+        case NamedKey::Up:
+            return VkUp;
+        case NamedKey::Right:
+            return VkRight;
+        case NamedKey::Down:
+            return VkDown;
+        case NamedKey::Space:
+            return VkSpace;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The letter a press types, in upper case, if it is a plain letter the system does not claim.
+std::optional<char> Letter(const KeyPress& press) {
+    if (press.control) return std::nullopt;
+    const char32_t c = press.character;
+    if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + U'A');
+    if (c >= U'A' && c <= U'Z') return static_cast<char>(c);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Behaviour::Behaviour(FrontEnd& frontEnd, Point previewOrigin) : frontEnd_(frontEnd), game_(*this) {
+    painter_.setPreviewOrigin(previewOrigin);
+    for (int i = 0; i < ButtonCount; ++i)
+        setButtonEnabled(static_cast<Button>(i), EnabledAtStart(static_cast<Button>(i)));
+}
+
+Behaviour::Behaviour(FrontEnd& frontEnd, Point previewOrigin, std::uint32_t seed)
+    : frontEnd_(frontEnd), game_(*this, seed) {
+    painter_.setPreviewOrigin(previewOrigin);
+    for (int i = 0; i < ButtonCount; ++i)
+        setButtonEnabled(static_cast<Button>(i), EnabledAtStart(static_cast<Button>(i)));
+}
+
+void Behaviour::tick() {
+    // A tick the platform had already queued when the timer stopped is dropped here.
+    if (ended_ || !timerEnabled_) return;
+    game_.Timer1Timer();
+}
+
+KeyResult Behaviour::key(const KeyPress& press) {
+    if (ended_) return {};
+    if (dialog_ != Dialog::None) return dialogKey(press);
+    if (const std::optional<std::uint16_t> command = CommandKey(press.named)) {
+        game_.FormKeyDown(*command);
+        return {.taken = true, .answer = std::nullopt};
+    }
+    const std::optional<char> letter = Letter(press);
+    if (!letter) return {};
+    const std::optional<Button> button = ButtonForLetter(*letter);
+    if (!button || !buttonEnabled(*button)) return {};
+    click(*button);
+    return {.taken = true, .answer = std::nullopt};
+}
+
+// The open dialog takes every key; the ones it answers to go no further than the dialog.
+KeyResult Behaviour::dialogKey(const KeyPress& press) const {
+    const std::optional<char> letter = Letter(press);
+    const bool escape = press.named == NamedKey::Escape;
+    switch (dialog_) {
+        case Dialog::Help:
+            if (escape || letter == 'C') return {.taken = true, .answer = Answer::Cancel};
+            break;
+        case Dialog::ExitQuestion:
+            if (letter == 'Y') return {.taken = true, .answer = Answer::Yes};
+            if (escape || letter == 'N') return {.taken = true, .answer = Answer::No};
+            break;
+        case Dialog::GameOver:
+            if (escape) return {.taken = true, .answer = Answer::Ok};
+            break;
+        case Dialog::None:
+            break;
+    }
+    return {};
+}
+
+void Behaviour::click(Button which) {
+    if (ended_ || dialog_ != Dialog::None || !buttonEnabled(which)) return;
+    switch (which) {
+        case Button::MoveLeft:
+            return game_.MoveLeft();
+        case Button::Rotate:
+            return game_.Rotate();
+        case Button::MoveRight:
+            return game_.MoveRight();
+        case Button::Put:
+            return game_.Put();
+        case Button::Start:
+            return game_.Start();
+        case Button::Pause:
+            return game_.Pause();
+        case Button::Reset:
+            return game_.Reset();
+        case Button::Close:
+            dialog_ = Dialog::ExitQuestion;
+            return frontEnd_.open(Dialog::ExitQuestion);
+        case Button::Help:
+            return showHelp();
+    }
+}
+
+// Help holds the game: no tick while it is open, then the timer as it found it.
+void Behaviour::showHelp() {
+    timerBeforeHelp_ = timerEnabled_;
+    setTickEnabled(false);
+    dialog_ = Dialog::Help;
+    frontEnd_.open(Dialog::Help);
+}
+
+void Behaviour::closed(Dialog which, Answer answer) {
+    // The game-over message answers by returning; a stray report changes nothing.
+    if (which != dialog_ || which == Dialog::GameOver) return;
+    dialog_ = Dialog::None;
+    if (which == Dialog::Help) setTickEnabled(timerBeforeHelp_);
+    if (which == Dialog::ExitQuestion && answer == Answer::Yes) end();
+}
+
+void Behaviour::end() {
+    setTickEnabled(false);
+    ended_ = true;
+    frontEnd_.close();
+}
+
+void Behaviour::pauseWhileHidden() {
+    if (ended_ || dialog_ != Dialog::None || !timerEnabled_) return;
+    click(Button::Pause);
+}
+
+void Behaviour::paint(Canvas& canvas) {
+    painter_.FullRepaint = !repaintingChanges_;
+    painter_.FormPaint(canvas, game_);
+    painter_.FullRepaint = true;
+    if (game_.NextShape() == describedShape_ && game_.NextColor() == describedColor_) return;
+    describedShape_ = game_.NextShape();
+    describedColor_ = game_.NextColor();
+    frontEnd_.describeNextFigure(NextFigureDescription(describedShape_, describedColor_).view());
+}
+
+void Behaviour::setTickEnabled(bool enabled) {
+    if (enabled == timerEnabled_) return;
+    timerEnabled_ = enabled;
+    if (enabled)
+        frontEnd_.startTimer(tickLength_);
+    else
+        frontEnd_.stopTimer();
+}
+
+void Behaviour::setTickLength(int milliseconds) {
+    if (milliseconds == tickLength_) return;
+    tickLength_ = milliseconds;
+    if (timerEnabled_) frontEnd_.startTimer(tickLength_);
+}
+
+void Behaviour::setCaption(Counter which, std::string_view text) {
+    CaptionText& caption = captions_[Index(which)];
+    caption.length = std::min(text.size(), caption.chars.size());
+    std::copy_n(text.begin(), caption.length, caption.chars.begin());
+    frontEnd_.setCaption(which, caption.view());
+}
+
+void Behaviour::setButtonEnabled(Button which, bool enabled) {
+    buttons_[Index(which)] = enabled;
+    frontEnd_.setButtonEnabled(which, enabled);
+}
+
+void Behaviour::showGameOver() {
+    // Over the exit question, if the game ended while it was open.
+    const Dialog below = dialog_;
+    dialog_ = Dialog::GameOver;
+    frontEnd_.showGameOver();
+    dialog_ = below;
+}
+
+void Behaviour::PaintChanges() {
+    RepaintAreas areas;
+    areas.add(painter_.changedGlassArea(game_.model().glass()));
+    areas.add(painter_.changedPreviewArea(game_));
+    // Most ticks end with a placement that changes nothing: no paint at all.
+    if (areas.empty()) return;
+    repaintingChanges_ = true;
+    frontEnd_.repaint(areas);
+    repaintingChanges_ = false;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,71 @@
+// What a front end does for the shared behaviour, and nothing more:
+//
+//   startTimer(ms), stopTimer()  a bare periodic timer that calls Behaviour::tick()
+//   repaint(areas)               paints the areas through Behaviour::paint() before it returns
+//   setCaption(counter, text)    shows a counter's number
+//   setButtonEnabled(button, on) greys a button out or back
+//   describeNextFigure(text)     words for the preview, for screen readers
+//   showGameOver()               the modal game-over message; returns once it is answered
+//   open(dialog)                 the exit question or help; reports to Behaviour::closed()
+//   close()                      ends the program (a page shows that the game has ended)
+//
+// Input goes the other way, as meaning: Behaviour::key(), click() and closed().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "frontend/Geometry.h"
+#include "game/Platform.h"
+
+namespace zelvor {
+
+enum class Dialog : std::uint8_t { None, Help, ExitQuestion, GameOver };
+
+enum class Answer : std::uint8_t { Ok, Yes, No, Cancel };
+
+// The few areas one change of the game repaints; fixed storage, so a repaint allocates nothing.
+class RepaintAreas {
+public:
+    void add(Rect area) {
+        if (!area.empty() && count_ < rects_.size()) rects_[count_++] = area;
+    }
+    std::span<const Rect> rects() const { return {rects_.data(), count_}; }
+    bool empty() const { return count_ == 0; }
+    Rect bounds() const {
+        Rect all;
+        for (const Rect& rect : rects())
+            all = all.united(rect);
+        return all;
+    }
+
+private:
+    std::array<Rect, 2> rects_{};
+    std::size_t count_ = 0;
+};
+
+class FrontEnd {
+public:
+    // Periodic until stopped; starting a started timer starts a new period.
+    virtual void startTimer(int milliseconds) = 0;
+    virtual void stopTimer() = 0;
+
+    virtual void repaint(const RepaintAreas& areas) = 0;
+    virtual void setCaption(Counter which, std::string_view text) = 0;
+    virtual void setButtonEnabled(Button which, bool enabled) = 0;
+    virtual void describeNextFigure(std::string_view text) = 0;
+
+    // Modal: ticks keep arriving while the message is open.
+    virtual void showGameOver() = 0;
+    // Help or the exit question; Behaviour::closed() hears the answer, before this returns
+    // or later.
+    virtual void open(Dialog which) = 0;
+    virtual void close() = 0;
+
+protected:
+    ~FrontEnd() = default;
+};
+
+}  // namespace zelvor
