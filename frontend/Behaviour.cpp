@@ -6,6 +6,7 @@
 
 #include "frontend/Accelerators.h"
 #include "frontend/Descriptions.h"
+#include "frontend/DialogKeys.h"
 
 namespace zelvor {
 namespace {
@@ -30,15 +31,6 @@ std::optional<std::uint16_t> CommandKey(NamedKey key) {
         default:
             return std::nullopt;
     }
-}
-
-// The letter a press types, in upper case, if it is a plain letter the system does not claim.
-std::optional<char> Letter(const KeyPress& press) {
-    if (press.control) return std::nullopt;
-    const char32_t c = press.character;
-    if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + U'A');
-    if (c >= U'A' && c <= U'Z') return static_cast<char>(c);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -69,7 +61,7 @@ KeyResult Behaviour::key(const KeyPress& press) {
         game_.FormKeyDown(*command);
         return {.taken = true, .answer = std::nullopt};
     }
-    const std::optional<char> letter = Letter(press);
+    const std::optional<char> letter = LetterOf(press);
     if (!letter) return {};
     const std::optional<Button> button = ButtonForLetter(*letter);
     if (!button || !buttonEnabled(*button)) return {};
@@ -79,23 +71,8 @@ KeyResult Behaviour::key(const KeyPress& press) {
 
 // The open dialog takes every key; the ones it answers to go no further than the dialog.
 KeyResult Behaviour::dialogKey(const KeyPress& press) const {
-    const std::optional<char> letter = Letter(press);
-    const bool escape = press.named == NamedKey::Escape;
-    switch (dialog_) {
-        case Dialog::Help:
-            if (escape || letter == 'C') return {.taken = true, .answer = Answer::Cancel};
-            break;
-        case Dialog::ExitQuestion:
-            if (letter == 'Y') return {.taken = true, .answer = Answer::Yes};
-            if (escape || letter == 'N') return {.taken = true, .answer = Answer::No};
-            break;
-        case Dialog::GameOver:
-            if (escape) return {.taken = true, .answer = Answer::Ok};
-            break;
-        case Dialog::None:
-            break;
-    }
-    return {};
+    const std::optional<Answer> answer = DialogAnswer(dialog_, press);
+    return {.taken = answer.has_value(), .answer = answer};
 }
 
 void Behaviour::click(Button which) {

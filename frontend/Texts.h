@@ -45,6 +45,10 @@ inline constexpr std::string_view GameOverTitle = "Information";
 inline constexpr std::string_view GameOverText = "Glass is full... Game over!";
 inline constexpr std::string_view ExitQuestionTitle = "Confirm";
 inline constexpr std::string_view ExitQuestionText = "Exit programm?";
+// Their buttons, as the system's message boxes caption them.
+inline constexpr std::string_view OkCaption = "OK";
+inline constexpr std::string_view YesCaption = "&Yes";
+inline constexpr std::string_view NoCaption = "&No";
 
 // The help dialog.
 inline constexpr std::string_view HelpTitle = "Help";
