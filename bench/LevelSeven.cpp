@@ -19,7 +19,6 @@
 #include "ui/Fonts.h"
 #include "ui/PaintTransport.h"
 #include "ui/Scaling.h"
-#include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 

@@ -1,10 +1,10 @@
 // Key presses of the level-7 player, and the play that takes a new game to level 7.
 #include "bench/LevelSevenPlayer.h"
 
+#include <QTimer>
 #include <algorithm>
 
 #include "bench/WindowDriving.h"
-#include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
@@ -40,7 +40,7 @@ LevelSevenPlayer::LevelSevenPlayer(TMorvo1& window)
     : window_(window),
       wasFalling_(window.game().Falling()),
       filledCells_(FilledCells(window.game())) {
-    connect(window.Timer1, &TickTimer::tick, this, &LevelSevenPlayer::onTick);
+    connect(window.Timer1, &QTimer::timeout, this, &LevelSevenPlayer::onTick);
 }
 
 void LevelSevenPlayer::press(std::uint16_t key) {

@@ -3,8 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-
-#include "ui/TickTimer.h"
+#include <QTimer>
 
 namespace zelvor::bench {
 
@@ -15,10 +14,10 @@ constexpr std::size_t ExpectedTicks = 4096;
 
 }  // namespace
 
-TickRecorder::TickRecorder(TickTimer& timer) {
+TickRecorder::TickRecorder(QTimer& timer) {
     arrivals_.reserve(ExpectedTicks);
     QCoreApplication::instance()->installEventFilter(this);
-    connect(&timer, &TickTimer::tick, this, &TickRecorder::onTick);
+    connect(&timer, &QTimer::timeout, this, &TickRecorder::onTick);
 }
 
 TickRecorder::~TickRecorder() {

@@ -6,9 +6,7 @@
 
 #include "bench/Stopwatch.h"
 
-namespace zelvor {
-class TickTimer;
-}
+class QTimer;
 
 namespace zelvor::bench {
 
@@ -18,7 +16,7 @@ class TickRecorder : public QObject {
     Q_OBJECT
 
 public:
-    explicit TickRecorder(TickTimer& timer);
+    explicit TickRecorder(QTimer& timer);
     ~TickRecorder() override;
 
     void start();

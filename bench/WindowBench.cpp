@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <iostream>
@@ -21,7 +22,6 @@
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 #include "ui/Scaling.h"
-#include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
@@ -38,7 +38,7 @@ constexpr int FirstLandedRow = GlassRows - 4;
 // in, then lets it fall to FigureRow; false when the game does not get there.
 bool BringFigureIn(TMorvo1& window) {
     Game& game = window.game();
-    if (!window.Timer1->enabled()) game.Start();
+    if (!window.Timer1->isActive()) game.Start();
     game.Reset();
     LayRows(game.model().glass(), FirstLandedRow);
     game.Timer1Timer();
@@ -74,10 +74,10 @@ void GameRepaint(benchmark::State& state, TMorvo1& window) {
     for (auto _ : state) {
         // Untimed: the window shows the figure a row higher again.
         game.model().glass() = above;
-        window.PaintChanges();
+        window.behaviour().PaintChanges();
         game.model().glass() = below;
         const Clock::time_point start = Clock::now();
-        window.PaintChanges();
+        window.behaviour().PaintChanges();
         const double seconds = SecondsSince(start);
         if (!ShowsModel(window)) return state.SkipWithError("the fall was not painted");
         state.SetIterationTime(seconds);

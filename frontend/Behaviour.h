@@ -44,6 +44,8 @@ public:
     // Draws the glass and the preview: the changed cells while the game repaints them, every
     // cell for any other paint.
     void paint(Canvas& canvas);
+    // The game's own repaint: the changed cells and the preview, if anything changed.
+    void PaintChanges() override;
     // True while the game's own repaint runs: the front end need not clear the background.
     bool repaintingChanges() const { return repaintingChanges_; }
 
@@ -73,7 +75,6 @@ private:
     void setCaption(Counter which, std::string_view text) override;
     void setButtonEnabled(Button which, bool enabled) override;
     void showGameOver() override;
-    void PaintChanges() override;
     void forgetShownGlass() override { painter_.forgetShownGlass(); }
 
     KeyResult dialogKey(const KeyPress& press) const;

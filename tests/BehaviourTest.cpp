@@ -329,11 +329,14 @@ TEST_F(BehaviourTest, PartialRepaintsLeaveTheScreenAFullPaintWouldShow) {
             case 0:
                 window.nextTick();
                 break;
+            // Runs to either wall, so the edge columns change too.
             case 1:
-                behaviour().key(Named(NamedKey::Left));
+                for (int n = random() % GlassCols; n > 0; --n)
+                    behaviour().key(Named(NamedKey::Left));
                 break;
             case 2:
-                behaviour().key(Named(NamedKey::Right));
+                for (int n = random() % GlassCols; n > 0; --n)
+                    behaviour().key(Named(NamedKey::Right));
                 break;
             case 3:
                 behaviour().key(Named(NamedKey::Up));
@@ -348,7 +351,6 @@ TEST_F(BehaviourTest, PartialRepaintsLeaveTheScreenAFullPaintWouldShow) {
         for (const RepaintAreas& areas : window.repaints())
             for (const Rect& area : areas.rects())
                 ASSERT_EQ(area.united(client), client) << "step " << step;
-        RecordingCanvas full(client.width, client.height);
         window.behaviour().painter().forgetShownGlass();
         RecordingCanvas partial = window.screen();
         window.paintAll();

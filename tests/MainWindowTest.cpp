@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/GlassText.h"
 #include "tests/KnownColours.h"
@@ -13,7 +14,6 @@
 #include "ui/Bevel.h"
 #include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
-#include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::testing {
@@ -106,9 +106,9 @@ protected:
 TEST_F(MainWindowTest, AFallPaintsTheWindowOnceAndAnUnchangedGlassNotAtAll) {
     StartAndSpawn();
     PaintCounter paints(window);
+    // The tick places the figure twice: one row down, then where it is as full rows are
+    // looked for. Only the first changes a cell.
     window.game().Timer1Timer();
-    EXPECT_EQ(paints.count, 1);
-    window.PaintChanges();
     EXPECT_EQ(paints.count, 1);
 }
 
@@ -142,7 +142,7 @@ TEST_P(AcceleratorTest, LettersPressTheirEnabledButtons) {
     const auto buttons = GameButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         EXPECT_EQ(buttons[i], GetParam().expected[i]) << "button " << i;
-    EXPECT_EQ(window.Timer1->enabled(), GetParam().expected[7]);
+    EXPECT_EQ(window.Timer1->isActive(), GetParam().expected[7]);
 }
 
 constexpr bool on = true, off = false;
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOwnCommand) {
     const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
 
     click(window.SpeedButton5);  // Start
-    EXPECT_TRUE(window.Timer1->enabled());
+    EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_FALSE(window.SpeedButton5->isEnabled());
     window.game().Timer1Timer();
     ASSERT_TRUE(game.Falling());
@@ -210,17 +210,17 @@ TEST_F(MainWindowTest, EveryButtonRunsItsOwnCommand) {
     EXPECT_EQ(game.Score(), 5);
 
     click(window.SpeedButton6);  // Pause
-    EXPECT_FALSE(window.Timer1->enabled());
+    EXPECT_FALSE(window.Timer1->isActive());
     click(window.SpeedButton4);  // disabled while paused
     EXPECT_EQ(game.Score(), 5);
     click(window.SpeedButton6);  // and on again
-    EXPECT_TRUE(window.Timer1->enabled());
+    EXPECT_TRUE(window.Timer1->isActive());
 
     click(window.SpeedButton7);  // Reset
     EXPECT_EQ(game.Score(), 0);
     EXPECT_FALSE(game.Falling());
     EXPECT_EQ(FilledCells(game.model().glass()), 0);
-    EXPECT_TRUE(window.Timer1->enabled());
+    EXPECT_TRUE(window.Timer1->isActive());
 
     bool helpShown = false;
     WhenModalOpens([&](QWidget& modal) {
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, StartTakesClicksOverItsWholeFaceEvenUnderTheTitles) {
         EXPECT_EQ(window.childAt(point), window.SpeedButton5) << point.x() << "," << point.y();
     }
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 44));
-    EXPECT_TRUE(window.Timer1->enabled()) << "the click did not start the game";
+    EXPECT_TRUE(window.Timer1->isActive()) << "the click did not start the game";
     EXPECT_FALSE(window.SpeedButton5->isEnabled());
 }
 
@@ -261,12 +261,12 @@ TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
         if (started) QTest::keyClick(&window, Qt::Key_S);
         bool enabledWhileOpen = true;
         WhenModalOpens([&](QWidget& modal) {
-            enabledWhileOpen = window.Timer1->enabled();
+            enabledWhileOpen = window.Timer1->isActive();
             QTest::keyClick(&modal, Qt::Key_Escape);
         });
         QTest::keyClick(&window, Qt::Key_H);
         EXPECT_FALSE(enabledWhileOpen);
-        EXPECT_EQ(window.Timer1->enabled(), started);
+        EXPECT_EQ(window.Timer1->isActive(), started);
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, ExitQuestionAnsweredNoLeavesTheGameTicking) {
     EXPECT_EQ(question, "Exit programm?");
     EXPECT_GT(window.game().model().figure().FigRow, row);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.Timer1->enabled());
+    EXPECT_TRUE(window.Timer1->isActive());
 }
 
 TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
         auto& box = dynamic_cast<QMessageBox&>(modal);
         title = box.windowTitle();
         text = box.text();
-        timerRanDuringMessage = window.Timer1->enabled();
+        timerRanDuringMessage = window.Timer1->isActive();
         QTest::qWait(50);
         box.button(QMessageBox::Ok)->click();
     });
@@ -306,7 +306,7 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     EXPECT_EQ(title, "Information");
     EXPECT_EQ(text, "Glass is full... Game over!");
     EXPECT_TRUE(timerRanDuringMessage);
-    EXPECT_FALSE(window.Timer1->enabled());
+    EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(FilledCells(window.game().model().glass()), 0);
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);
     EXPECT_EQ(Screen().pixelColor(ToQRect(GlassPainter::GlassCellRect(0, 6)).center()), Navy);

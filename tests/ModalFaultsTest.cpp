@@ -18,7 +18,6 @@
 
 #include "tests/GlassText.h"
 #include "ui/SpeedButton.h"
-#include "ui/TickTimer.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 
@@ -113,7 +112,7 @@ Shown Look(const TMorvo1& window) {
             game.Level(),
             game.Score(),
             game.Falling(),
-            window.Timer1->enabled(),
+            window.Timer1->isActive(),
             {window.SpeedButton1->isEnabled(), window.SpeedButton2->isEnabled(),
              window.SpeedButton3->isEnabled(), window.SpeedButton4->isEnabled(),
              window.SpeedButton5->isEnabled(), window.SpeedButton6->isEnabled(),
@@ -144,7 +143,7 @@ void ExpectGameOver(const TMorvo1& window) {
     EXPECT_FALSE(game.Falling());
     EXPECT_EQ(game.Level(), 1);
     EXPECT_EQ(game.Score(), 0);
-    EXPECT_FALSE(window.Timer1->enabled());
+    EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_TRUE(window.SpeedButton5->isEnabled());
     EXPECT_FALSE(window.SpeedButton6->isEnabled());
 }
@@ -200,7 +199,7 @@ TEST_F(ModalFaults, GameEndingBehindTheExitQuestionStaysOverWhenAnsweredNo) {
             window.Timer1->setInterval(FastTickMs);
             // Ticks keep coming; each returns at once rather than running inside this one.
             const Shown atOpen = Look(window);
-            QSignalSpy ticks(window.Timer1, &TickTimer::tick);
+            QSignalSpy ticks(window.Timer1, &QTimer::timeout);
             QTest::qWait(TicksWhileOpenMs);
             EXPECT_GT(ticks.count(), 0);
             EXPECT_TRUE(Look(window) == atOpen);

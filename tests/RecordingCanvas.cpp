@@ -19,6 +19,12 @@ Rgb RecordingCanvas::pixel(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y * width_ + x)];
 }
 
+void RecordingCanvas::copyArea(const RecordingCanvas& from, Rect area) {
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x)
+            set(x, y, from.pixel(x, y));
+}
+
 void RecordingCanvas::fillRect(Rect area, Rgb colour) {
     fills_.push_back(area);
     for (int y = area.y; y < area.bottom(); ++y)

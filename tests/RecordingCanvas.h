@@ -19,6 +19,8 @@ public:
     void drawPicture(Point topLeft, const Picture& picture, bool enabled) override;
 
     Rgb pixel(int x, int y) const;
+    // Takes the other canvas's pixels inside the area, as a window clipped to it would.
+    void copyArea(const RecordingCanvas& from, Rect area);
     const std::vector<Rect>& fills() const { return fills_; }
     void forgetFills() { fills_.clear(); }
 

@@ -47,9 +47,13 @@ void RecordingFrontEnd::paintAll() {
     behaviour_->paint(screen_);
 }
 
+// The paint reaches the screen only inside the areas asked for, as on a real window.
 void RecordingFrontEnd::repaint(const RepaintAreas& areas) {
     repaints_.push_back(areas);
-    behaviour_->paint(screen_);
+    RecordingCanvas painted = screen_;
+    behaviour_->paint(painted);
+    for (const Rect& area : areas.rects())
+        screen_.copyArea(painted, area);
 }
 
 void RecordingFrontEnd::setCaption(Counter which, std::string_view text) {

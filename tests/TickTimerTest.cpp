@@ -1,15 +1,14 @@
-// The tick timer on Qt's own event loop, timed by the clock: when a tick may come and when it
-// must not. A loaded machine only makes ticks late, so each check either bounds how early a
-// tick comes, or retries until one attempt shows a tick that a restarted period could not give.
+// The window's tick timer on Qt's own event loop, timed by the clock: the bare timer the shared
+// behaviour starts and stops must tick one full period after each start, and never after a
+// stop. A loaded machine only makes ticks late, so each check bounds how early a tick comes.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <functional>
-#include <ostream>
+#include <QTimer>
 #include <vector>
 
-#include "ui/TickTimer.h"
+#include "ui/Zelvor1.h"
 
 namespace zelvor::testing {
 namespace {
@@ -19,12 +18,12 @@ constexpr int Period = 300;
 constexpr qint64 Rounding = 5;
 // However loaded the machine, a tick that is due comes within this.
 constexpr int Patience = 20 * Period;
-constexpr int Attempts = 5;
 
 class TickTimerTest : public ::testing::Test {
 protected:
     TickTimerTest() {
-        QObject::connect(&timer, &TickTimer::tick, [this] { ticks.push_back(clock.elapsed()); });
+        QObject::connect(window.Timer1, &QTimer::timeout,
+                         [this] { ticks.push_back(clock.elapsed()); });
         clock.start();
     }
 
@@ -32,121 +31,59 @@ protected:
         return QTest::qWaitFor([&] { return ticks.size() >= count; }, Patience);
     }
 
-    // The ticks that came after the given moment.
-    std::vector<qint64> TicksAfter(qint64 moment) const {
-        std::vector<qint64> after;
-        for (qint64 tick : ticks)
-            if (tick > moment) after.push_back(tick);
-        return after;
-    }
-
     // The k-th tick of a period begun at start comes no sooner than k lengths after it.
     void ExpectNoTickEarly(qint64 start, int length, const char* what) {
-        const std::vector<qint64> after = TicksAfter(start);
-        for (std::size_t k = 0; k < after.size(); ++k)
-            EXPECT_GE(after[k] - start, static_cast<qint64>(k + 1) * length - Rounding)
-                << what << ": tick " << k + 1;
+        std::size_t k = 0;
+        for (qint64 tick : ticks) {
+            if (tick <= start) continue;
+            ++k;
+            EXPECT_GE(tick - start, static_cast<qint64>(k) * length - Rounding)
+                << what << ": tick " << k;
+        }
     }
 
-    TickTimer timer;
+    TMorvo1 window;
     QElapsedTimer clock;
     std::vector<qint64> ticks;
 };
 
-TEST_F(TickTimerTest, DisabledTimerOnlyStoresItsLengthAndNeverTicks) {
-    EXPECT_FALSE(timer.enabled());
-    timer.setInterval(Period);
-    timer.setEnabled(false);
-    QTest::qWait(2 * Period);
-    EXPECT_FALSE(timer.enabled());
-    EXPECT_EQ(timer.interval(), Period);
+TEST_F(TickTimerTest, IsPreciseAndStoppedUntilTheGameStarts) {
+    EXPECT_EQ(window.Timer1->timerType(), Qt::PreciseTimer);
+    QTest::qWait(Period);
+    EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_TRUE(ticks.empty());
 }
 
-TEST_F(TickTimerTest, EnablingStartsAFullPeriodAndTicksComeOnePeriodApart) {
-    timer.setInterval(Period);
+// Start's click starts the first period of the game's first tick length.
+TEST_F(TickTimerTest, StartTicksAFullFirstLengthApart) {
     const qint64 start = clock.elapsed();
-    timer.setEnabled(true);
-    ASSERT_TRUE(WaitForTicks(3));
-    ExpectNoTickEarly(start, Period, "after enabling");
+    window.behaviour().click(Button::Start);
+    EXPECT_EQ(window.Timer1->interval(), 550);
+    ASSERT_TRUE(WaitForTicks(2));
+    ExpectNoTickEarly(start, 550, "after Start");
 }
 
-TEST_F(TickTimerTest, DisablingStopsTheTicksAndDisablingAgainChangesNothing) {
-    timer.setInterval(Period);
-    timer.setEnabled(true);
+// A figure button stops and restarts the timer: the old period's tick must not come.
+TEST_F(TickTimerTest, AFigureButtonStartsANewPeriod) {
+    window.behaviour().click(Button::Start);
     ASSERT_TRUE(WaitForTicks(1));
-    timer.setEnabled(false);
+    QTest::qWait(200);
+    const qint64 restart = clock.elapsed();
+    const std::size_t before = ticks.size();
+    window.behaviour().click(Button::Rotate);
+    ASSERT_TRUE(WaitForTicks(before + 1));
+    ExpectNoTickEarly(restart, window.Timer1->interval(), "after the click");
+}
+
+TEST_F(TickTimerTest, PauseStopsTheTicks) {
+    window.behaviour().click(Button::Start);
+    ASSERT_TRUE(WaitForTicks(1));
+    window.behaviour().click(Button::Pause);
     const std::size_t count = ticks.size();
-    timer.setEnabled(false);
-    QTest::qWait(2 * Period);
-    EXPECT_FALSE(timer.enabled());
+    QTest::qWait(2 * 550);
+    EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(ticks.size(), count);
 }
-
-TEST_F(TickTimerTest, StoppingAndEnablingAgainStartsAFullPeriod) {
-    timer.setInterval(Period);
-    timer.setEnabled(true);
-    QTest::qWait(Period / 2);
-    const qint64 restart = clock.elapsed();
-    timer.setEnabled(false);
-    timer.setEnabled(true);
-    ASSERT_TRUE(WaitForTicks(ticks.size() + 2));
-    ExpectNoTickEarly(restart, Period, "after the restart");
-}
-
-// A longer length set halfway through a shorter period: the old period's tick must not come.
-TEST_F(TickTimerTest, ANewLengthWhileEnabledStartsANewPeriodOfThatLength) {
-    constexpr int Longer = 2 * Period;
-    timer.setInterval(Period);
-    timer.setEnabled(true);
-    QTest::qWait(Period / 2);
-    const qint64 change = clock.elapsed();
-    timer.setInterval(Longer);
-    EXPECT_EQ(timer.interval(), Longer);
-    ASSERT_TRUE(WaitForTicks(ticks.size() + 2));
-    ExpectNoTickEarly(change, Longer, "after the new length");
-}
-
-struct NoChange {
-    const char* name;
-    const char* call;
-    std::function<void(TickTimer&)> repeat;
-};
-
-void PrintTo(const NoChange& c, std::ostream* out) {
-    *out << c.call;
-}
-
-class NoChangeTest : public TickTimerTest, public ::testing::WithParamInterface<NoChange> {};
-
-// Halfway through a period the call is repeated; the tick that was due must still come before
-// a new period could have ended. Late ticks on a loaded machine prove nothing, so try again.
-TEST_P(NoChangeTest, KeepsTheRunningPeriod) {
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        timer.setEnabled(false);
-        timer.setInterval(Period);
-        ticks.clear();
-        timer.setEnabled(true);
-        QTest::qWait(Period / 2);
-        const qint64 repeated = clock.elapsed();
-        GetParam().repeat(timer);
-        EXPECT_TRUE(timer.enabled());
-        EXPECT_EQ(timer.interval(), Period);
-        if (!ticks.empty()) continue;  // the wait overran the whole period
-        ASSERT_TRUE(WaitForTicks(1));
-        if (ticks.front() - repeated < Period - Rounding) return;
-    }
-    FAIL() << "in " << Attempts << " attempts the first tick never came before a full period "
-           << "after " << GetParam().call << ": the call restarted the period";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, NoChangeTest,
-    ::testing::Values(NoChange{"EnablingTheEnabledTimer", "enabling the enabled timer",
-                               [](TickTimer& t) { t.setEnabled(true); }},
-                      NoChange{"SettingTheSameLength", "setting the same length",
-                               [](TickTimer& t) { t.setInterval(Period); }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvor::testing

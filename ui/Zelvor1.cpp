@@ -1,29 +1,30 @@
 // The main window's controls, their layout at creation, and its event handlers.
 #include "ui/Zelvor1.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
-#include "frontend/Accelerators.h"
-#include "frontend/Descriptions.h"
 #include "frontend/Texts.h"
 #include "ui/Bevel.h"
 #include "ui/Fonts.h"
-#include "ui/Messages.h"
+#include "ui/KeyPressOf.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 #include "ui/Resources.h"
 #include "ui/SpeedButton.h"
-#include "ui/TickTimer.h"
-#include "ui/VirtualKey.h"
 
 namespace zelvor {
 
 namespace {
+
+QTimer* MakeTimer(QObject* parent) {
+    auto* timer = new QTimer(parent);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
 
 QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
     auto* label = new QLabel(ToQString(text), parent);
@@ -57,7 +58,7 @@ TMorvo1::TMorvo1()
       Bevel4(new Bevel(this, {})),
       Label5(MakeLabel(this, Texts::Title, TitleFont())),
       Label6(MakeLabel(this, Texts::VersionLabel, VersionFont())),
-      Timer1(new TickTimer(this)) {
+      Timer1(MakeTimer(this)) {
     SetUpControls();
     FormCreate();
     WireEvents();
@@ -87,9 +88,6 @@ void TMorvo1::SetUpControls() {
         title->setAutoFillBackground(false);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    for (SpeedButton* button :
-         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7})
-        button->setEnabled(false);
 
     Bevel3->setAccessibleName(ToQString(Texts::GlassName));
     Bevel3->setAccessibleDescription(ToQString(Texts::GlassDescription));
@@ -99,9 +97,6 @@ void TMorvo1::SetUpControls() {
 }
 
 void TMorvo1::FormCreate() {
-    painter_.forgetShownGlass();
-    painter_.FullRepaint = true;
-
     const std::array<QWidget*, ControlCount> controls = Controls();
     for (int i = 0; i < ControlCount; ++i) {
         const auto which = static_cast<Control>(i);
@@ -111,18 +106,17 @@ void TMorvo1::FormCreate() {
         control.setGeometry(ToQRect(MainWindowLayout::geometry(which, text)));
     }
     setFixedSize(ToQSize(MainWindowLayout::ClientSize()));
-    painter_.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
 
-    platform_ = std::make_unique<WindowPlatform>(WindowControls{
+    frontEnd_ = std::make_unique<WindowFrontEnd>(WindowControls{
+        .window = *this,
         .timer = *Timer1,
         .levelLabel = *Label3,
         .scoreLabel = *Label4,
         .buttons = Buttons(),
-        .window = *this,
-        .repaint = *this,
-        .painter = painter_,
+        .preview = *Bevel4,
     });
-    game_ = std::make_unique<Game>(*platform_);
+    behaviour_ = std::make_unique<Behaviour>(*frontEnd_, MainWindowLayout::PreviewOrigin());
+    frontEnd_->attach(*behaviour_);
 }
 
 std::array<QWidget*, ControlCount> TMorvo1::Controls() const {
@@ -138,64 +132,24 @@ std::array<SpeedButton*, ButtonCount> TMorvo1::Buttons() const {
 }
 
 void TMorvo1::WireEvents() {
-    connect(Timer1, &TickTimer::tick, this, [this] { game_->Timer1Timer(); });
-    connect(SpeedButton1, &SpeedButton::clicked, this, [this] { game_->MoveLeft(); });
-    connect(SpeedButton2, &SpeedButton::clicked, this, [this] { game_->Rotate(); });
-    connect(SpeedButton3, &SpeedButton::clicked, this, [this] { game_->MoveRight(); });
-    connect(SpeedButton4, &SpeedButton::clicked, this, [this] { game_->Put(); });
-    connect(SpeedButton5, &SpeedButton::clicked, this, [this] { game_->Start(); });
-    connect(SpeedButton6, &SpeedButton::clicked, this, [this] { game_->Pause(); });
-    connect(SpeedButton7, &SpeedButton::clicked, this, [this] { game_->Reset(); });
-    connect(SpeedButton8, &SpeedButton::clicked, this, &TMorvo1::SpeedButton8Click);
-    connect(SpeedButton9, &SpeedButton::clicked, this, &TMorvo1::SpeedButton9Click);
-}
-
-void TMorvo1::PaintChanges() {
-    const QRect glass = ToQRect(painter_.changedGlassArea(game_->model().glass()));
-    const QRect preview = ToQRect(painter_.changedPreviewArea(*game_));
-    // Most ticks end with a placement that changes nothing; it costs no paint and no flush.
-    if (glass.isEmpty() && preview.isEmpty()) return;
-    painter_.FullRepaint = false;
-    // A rectangle at every tick, since a region is built on the heap. Only a figure coming in
-    // changes the glass and the preview at once; a region then keeps the controls between them
-    // out of the paint.
-    if (glass.isEmpty() || preview.isEmpty())
-        repaint(glass.united(preview));
-    else
-        repaint(QRegion(glass) + preview);
-    painter_.FullRepaint = true;
+    connect(Timer1, &QTimer::timeout, this, [this] { behaviour_->tick(); });
+    const std::array<SpeedButton*, ButtonCount> buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        connect(buttons[i], &SpeedButton::clicked, this,
+                [this, i] { behaviour_->click(static_cast<Button>(i)); });
 }
 
 void TMorvo1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Only a system paint needs the background: a game repaint draws whole cells.
-    if (painter_.FullRepaint) painter.fillRect(event->rect(), ToQColor(Palette::Silver));
+    if (!behaviour_->repaintingChanges())
+        painter.fillRect(event->rect(), ToQColor(Palette::Silver));
     PainterCanvas canvas(painter);
-    painter_.FormPaint(canvas, *game_);
-    DescribeNextFigure();
-}
-
-void TMorvo1::DescribeNextFigure() {
-    const Game& game = *game_;
-    if (game.NextShape() == describedShape_ && game.NextColor() == describedColor_) return;
-    describedShape_ = game.NextShape();
-    describedColor_ = game.NextColor();
-    Bevel4->setAccessibleDescription(
-        ToQString(NextFigureDescription(describedShape_, describedColor_).view()));
+    behaviour_->paint(canvas);
 }
 
 void TMorvo1::keyPressEvent(QKeyEvent* event) {
-    game_->FormKeyDown(VirtualKeyCode(*event));
-    ClickAccelerator(*event);
-}
-
-void TMorvo1::ClickAccelerator(const QKeyEvent& event) {
-    const QChar letter = AcceleratorLetter(event);
-    if (letter.isNull()) return;
-    const std::optional<Button> pressed = ButtonForLetter(letter.toLatin1());
-    if (!pressed) return;
-    SpeedButton* button = Buttons()[static_cast<std::size_t>(*pressed)];
-    if (button->isEnabled()) button->click();
+    if (!behaviour_->key(KeyPressOf(*event)).taken) QWidget::keyPressEvent(event);
 }
 
 void TMorvo1::showEvent(QShowEvent* event) {
@@ -205,17 +159,6 @@ void TMorvo1::showEvent(QShowEvent* event) {
     const QRect available = screen()->availableGeometry();
     move(available.center() - QPoint(width() / 2, height() / 2));
     setFocus();
-}
-
-void TMorvo1::SpeedButton8Click() {
-    if (AskExit(this)) QApplication::quit();
-}
-
-void TMorvo1::SpeedButton9Click() {
-    const bool wasRunning = Timer1->enabled();
-    Timer1->setEnabled(false);
-    if (helpDialog_) helpDialog_->exec();
-    Timer1->setEnabled(wasRunning);
 }
 
 }  // namespace zelvor

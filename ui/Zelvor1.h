@@ -1,26 +1,25 @@
 // The main window: the glass, the preview, the buttons and labels beside it, and the wiring
-// of keys, clicks, ticks and paints to the game.
+// of keys, clicks, ticks and paints to the shared behaviour.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
-#include "frontend/GlassPainter.h"
+#include "frontend/Behaviour.h"
 #include "frontend/MainWindowLayout.h"
-#include "game/Game.h"
-#include "ui/WindowPlatform.h"
+#include "ui/WindowFrontEnd.h"
 
 class QDialog;
 class QLabel;
+class QTimer;
 
 namespace zelvor {
 
 class Bevel;
 class SpeedButton;
-class TickTimer;
 
-class TMorvo1 : public QWidget, public RepaintRequest {
+class TMorvo1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -28,14 +27,12 @@ public:
     ~TMorvo1() override;
 
     // Help shows this dialog; it is created after the window, as the program starts.
-    void setHelpDialog(QDialog& dialog) { helpDialog_ = &dialog; }
+    void setHelpDialog(QDialog& dialog) { frontEnd_->setHelpDialog(dialog); }
 
-    const Game& game() const { return *game_; }
-    Game& game() { return *game_; }
-    GlassPainter& painter() { return painter_; }
-
-    // Draws the cells that changed and the preview before it returns.
-    void PaintChanges() override;
+    Behaviour& behaviour() { return *behaviour_; }
+    const Game& game() const { return behaviour_->game(); }
+    Game& game() { return behaviour_->game(); }
+    GlassPainter& painter() { return behaviour_->painter(); }
 
     // The controls, in the order the window creates them.
     QLabel* const Label1;
@@ -57,7 +54,8 @@ public:
     Bevel* const Bevel4;
     QLabel* const Label5;
     QLabel* const Label6;
-    TickTimer* const Timer1;
+    // A bare precise timer: the shared behaviour keeps the rules of when it runs.
+    QTimer* const Timer1;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,19 +70,10 @@ private:
     // Each speed button in the order of Button.
     std::array<SpeedButton*, ButtonCount> Buttons() const;
     void WireEvents();
-    void ClickAccelerator(const QKeyEvent& event);
-    // Keeps the preview's words in step with its picture.
-    void DescribeNextFigure();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
 
-    GlassPainter painter_;
-    std::unique_ptr<WindowPlatform> platform_;
-    std::unique_ptr<Game> game_;
-    QDialog* helpDialog_ = nullptr;
+    std::unique_ptr<WindowFrontEnd> frontEnd_;
+    std::unique_ptr<Behaviour> behaviour_;
     bool shownBefore_ = false;
-    std::uint8_t describedShape_ = ShapeCount;
-    ColorCode describedColor_ = EmptyCell;
 };
 
 }  // namespace zelvor

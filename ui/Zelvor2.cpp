@@ -9,14 +9,14 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "frontend/Accelerators.h"
+#include "frontend/DialogKeys.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/Texts.h"
 #include "ui/Bevel.h"
 #include "ui/Fonts.h"
+#include "ui/KeyPressOf.h"
 #include "ui/QtTypes.h"
 #include "ui/Resources.h"
-#include "ui/VirtualKey.h"
 #include "ui/WebLabel.h"
 
 namespace zelvor {
@@ -126,8 +126,7 @@ void TMorvo2::showEvent(QShowEvent* event) {
 
 void TMorvo2::keyPressEvent(QKeyEvent* event) {
     // Nothing here takes letters, so the button's accelerator answers without Alt as well.
-    const std::optional<char> cancel = AcceleratorOf(Texts::CancelCaption);
-    if (cancel && AcceleratorLetter(*event) == QLatin1Char(*cancel)) {
+    if (DialogAnswer(Dialog::Help, KeyPressOf(*event))) {
         BitBtn1->click();
         return;
     }
