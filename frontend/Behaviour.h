@@ -23,7 +23,7 @@ struct KeyResult {
     std::optional<Answer> answer;
 };
 
-class Behaviour final : private Platform {
+class Behaviour final : public Platform {
 public:
     // Shows the starting captions and enabled states through the front end, which must be
     // ready for its calls.
@@ -44,13 +44,10 @@ public:
     // Draws the glass and the preview: the changed cells while the game repaints them, every
     // cell for any other paint.
     void paint(Canvas& canvas);
-    // The game's own repaint: the changed cells and the preview, if anything changed.
-    void PaintChanges() override;
     // True while the game's own repaint runs: the front end need not clear the background.
     bool repaintingChanges() const { return repaintingChanges_; }
 
     bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
-    bool timerEnabled() const { return timerEnabled_; }
     int tickLength() const { return tickLength_; }
     Dialog openDialog() const { return dialog_; }
     bool ended() const { return ended_; }
@@ -61,13 +58,7 @@ public:
     Game& game() { return game_; }
     GlassPainter& painter() { return painter_; }
 
-private:
-    template <typename E>
-    static std::size_t Index(E which) {
-        return static_cast<std::size_t>(which);
-    }
-
-    // The game's platform.
+    // The game's platform; tests hurry the game through setTickLength.
     bool tickEnabled() const override { return timerEnabled_; }
     void setTickEnabled(bool enabled) override;
     void setTickLength(int milliseconds) override;
@@ -76,6 +67,14 @@ private:
     void setButtonEnabled(Button which, bool enabled) override;
     void showGameOver() override;
     void forgetShownGlass() override { painter_.forgetShownGlass(); }
+    // The changed cells and the preview, if anything changed.
+    void PaintChanges() override;
+
+private:
+    template <typename E>
+    static std::size_t Index(E which) {
+        return static_cast<std::size_t>(which);
+    }
 
     KeyResult dialogKey(const KeyPress& press) const;
     void showHelp();

@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
 
 TEST_F(MainWindowTest, ExitQuestionAnsweredNoLeavesTheGameTicking) {
     StartAndSpawn();
-    window.Timer1->setInterval(10);
+    window.behaviour().setTickLength(10);
     const int row = window.game().model().figure().FigRow;
     QString question;
     WhenModalOpens([&](QWidget& modal) {
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, ExitQuestionAnsweredNoLeavesTheGameTicking) {
 
 TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     window.game().model().glass().at(0, 6) = 2;
-    window.Timer1->setInterval(10);
+    window.behaviour().setTickLength(10);
     QString title, text;
     bool timerRanDuringMessage = false;
     WhenModalOpens([&](QWidget& modal) {

@@ -154,7 +154,7 @@ void StartGameThatEndsSoon(TMorvo1& window) {
         for (int col = TowerLeft; col <= TowerRight; ++col)
             window.game().model().glass().at(row, col) = TowerColor;
     QTest::keyClick(&window, Qt::Key_S);
-    window.Timer1->setInterval(FastTickMs);
+    window.behaviour().setTickLength(FastTickMs);
 }
 
 // Keys and clicks on every game control, delivered as the window system would.
@@ -196,7 +196,7 @@ TEST_F(ModalFaults, GameEndingBehindTheExitQuestionStaysOverWhenAnsweredNo) {
         WhenBoxShows(GameOverText, [&](QMessageBox& over) {
             gameOverShown = true;
             EXPECT_TRUE(question.isVisible());
-            window.Timer1->setInterval(FastTickMs);
+            window.behaviour().setTickLength(FastTickMs);
             // Ticks keep coming; each returns at once rather than running inside this one.
             const Shown atOpen = Look(window);
             QSignalSpy ticks(window.Timer1, &QTimer::timeout);
@@ -231,7 +231,7 @@ TEST_F(ModalFaults, StormsDoNotReachTheGameWhileAMessageIsOpen) {
     StartGameThatEndsSoon(window);
     int stormed = 0;
     WhenBoxShows(GameOverText, [&](QMessageBox& over) {
-        window.Timer1->setInterval(FastTickMs);
+        window.behaviour().setTickLength(FastTickMs);
         const Shown atOpen = Look(window);
         Storm(window);
         // Close and Help would open boxes of their own above this one.
@@ -252,7 +252,7 @@ TEST_F(ModalFaults, StormsDoNotReachTheGameWhileAMessageIsOpen) {
     // Again with the game running beneath the exit question, its ticks held off.
     QTest::keyClick(&window, Qt::Key_S);
     window.game().Timer1Timer();
-    window.Timer1->setInterval(StillTickMs);
+    window.behaviour().setTickLength(StillTickMs);
     WhenBoxShows(ExitQuestionText, [&](QMessageBox& question) {
         const Shown atOpen = Look(window);
         Storm(window);

@@ -10,14 +10,19 @@
 namespace zelvor {
 
 void WindowFrontEnd::repaint(const RepaintAreas& areas) {
+    repainting_ = &areas;
     // A rectangle at every tick, since a region is built on the heap. Only a figure coming in
     // changes the glass and the preview at once; a region then keeps the controls between them
     // out of the paint.
-    if (areas.rects().size() == 1) return controls_.window.repaint(ToQRect(areas.rects()[0]));
-    QRegion region;
-    for (const Rect& area : areas.rects())
-        region += ToQRect(area);
-    controls_.window.repaint(region);
+    if (areas.rects().size() == 1) {
+        controls_.window.repaint(ToQRect(areas.rects()[0]));
+    } else {
+        QRegion region;
+        for (const Rect& area : areas.rects())
+            region += ToQRect(area);
+        controls_.window.repaint(region);
+    }
+    repainting_ = nullptr;
 }
 
 void WindowFrontEnd::setCaption(Counter which, std::string_view text) {

@@ -32,6 +32,9 @@ public:
     void attach(Behaviour& behaviour) { behaviour_ = &behaviour; }
     void setHelpDialog(QDialog& dialog) { help_ = &dialog; }
 
+    // The areas of the game's repaint while it runs, else null.
+    const RepaintAreas* repainting() const { return repainting_; }
+
     void startTimer(int milliseconds) override { controls_.timer.start(milliseconds); }
     void stopTimer() override { controls_.timer.stop(); }
     void repaint(const RepaintAreas& areas) override;
@@ -46,6 +49,7 @@ private:
     WindowControls controls_;
     Behaviour* behaviour_ = nullptr;
     QDialog* help_ = nullptr;
+    const RepaintAreas* repainting_ = nullptr;
 };
 
 }  // namespace zelvor

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "frontend/Texts.h"
 #include "ui/Bevel.h"
@@ -31,6 +32,16 @@ QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
     label->setFont(font);
     label->setAutoFillBackground(true);
     return label;
+}
+
+// Whether every rectangle of the region lies in one of the areas; looked at without building a
+// region, which would cost a heap allocation at every tick.
+bool Covers(const RepaintAreas& areas, const QRegion& region) {
+    for (const QRect& rect : region) {
+        const auto holds = [&](const Rect& area) { return ToQRect(area).contains(rect); };
+        if (std::none_of(areas.rects().begin(), areas.rects().end(), holds)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -139,11 +150,22 @@ void TMorvo1::WireEvents() {
                 [this, i] { behaviour_->click(static_cast<Button>(i)); });
 }
 
+// The game's repaint draws whole cells and needs no background; but updates of the controls
+// that were pending join its paint, and under them the window must be cleared.
+void TMorvo1::PaintBackground(QPainter& painter, const QRegion& region) const {
+    QRegion background = region;
+    if (const RepaintAreas* areas = frontEnd_->repainting()) {
+        if (Covers(*areas, region)) return;
+        for (const Rect& area : areas->rects())
+            background -= ToQRect(area);
+    }
+    for (const QRect& rect : background)
+        painter.fillRect(rect, ToQColor(Palette::Silver));
+}
+
 void TMorvo1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Only a system paint needs the background: a game repaint draws whole cells.
-    if (!behaviour_->repaintingChanges())
-        painter.fillRect(event->rect(), ToQColor(Palette::Silver));
+    PaintBackground(painter, event->region());
     PainterCanvas canvas(painter);
     behaviour_->paint(canvas);
 }

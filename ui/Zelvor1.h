@@ -11,6 +11,8 @@
 #include "ui/WindowFrontEnd.h"
 
 class QDialog;
+class QPainter;
+class QRegion;
 class QLabel;
 class QTimer;
 
@@ -70,6 +72,7 @@ private:
     // Each speed button in the order of Button.
     std::array<SpeedButton*, ButtonCount> Buttons() const;
     void WireEvents();
+    void PaintBackground(QPainter& painter, const QRegion& region) const;
 
     std::unique_ptr<WindowFrontEnd> frontEnd_;
     std::unique_ptr<Behaviour> behaviour_;

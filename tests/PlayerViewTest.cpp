@@ -1,0 +1,194 @@
+// The Qt window as its player sees it: what a partial repaint leaves on the screen against a
+// full one, the message boxes as read off the real dialogs, every way of answering the exit
+// question, and the cursor.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <random>
+
+#include "tests/ModalAnswer.h"
+#include "ui/SpeedButton.h"
+#include "ui/Zelvor1.h"
+
+namespace zelvor::testing {
+namespace {
+
+class PlayerView : public ::testing::Test {
+protected:
+    PlayerView() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QImage Screen() { return window.screen()->grabWindow(window.winId()).toImage(); }
+
+    TMorvo1 window;
+};
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+// Every step of random play by keys, clicks and ticks leaves the pixels a full paint draws.
+TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
+    // The game may end on the way: its message is answered at once and the game started again.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    answerer.start(5);
+    const std::array<Qt::Key, 5> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space,
+                                      Qt::Key_Down};
+    const std::array<SpeedButton*, 4> figureButtons{window.SpeedButton1, window.SpeedButton2,
+                                                    window.SpeedButton3, window.SpeedButton4};
+    std::mt19937 random(11);
+    int highestLevel = 1;
+    for (int step = 0; step < 400; ++step) {
+        if (window.SpeedButton5->isEnabled()) window.SpeedButton5->click();
+        const unsigned pick = random() % 10;
+        if (pick < 4) {
+            window.behaviour().tick();
+        } else if (pick < 6) {
+            QTest::keyClick(&window, keys[random() % keys.size()]);
+        } else if (pick < 8) {
+            // A run to a wall, so the edge columns change too.
+            const Qt::Key way = random() % 2 ? Qt::Key_Left : Qt::Key_Right;
+            for (int n = 0; n < GlassCols; ++n)
+                QTest::keyClick(&window, way);
+        } else {
+            figureButtons[random() % figureButtons.size()]->click();
+        }
+        highestLevel = std::max<int>(highestLevel, window.game().Level());
+
+        // The labels paint themselves once the events are through, as the player sees them.
+        QApplication::processEvents();
+        const QImage partial = Screen();
+        window.painter().forgetShownGlass();
+        window.repaint();
+        const QImage full = Screen();
+        const QRect differing = Difference(partial, full);
+        ASSERT_TRUE(differing.isEmpty())
+            << "step " << step << ": the partial repaint differs at x " << differing.x() << ", y "
+            << differing.y() << ", " << differing.width() << " by " << differing.height();
+    }
+    RecordProperty("highest level", highestLevel);
+}
+
+struct BoxLook {
+    const char* name;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton focused;
+};
+
+class MessageBoxLook : public PlayerView, public ::testing::WithParamInterface<BoxLook> {
+protected:
+    // Opens the box the case names; the box is read, then answered by its last button.
+    void OpenAndRead(const std::function<void(QMessageBox&)>& read) {
+        WhenModalOpens([&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            read(box);
+            box.button(GetParam().buttons.testFlag(QMessageBox::No) ? QMessageBox::No
+                                                                    : QMessageBox::Ok)
+                ->click();
+        });
+        if (GetParam().buttons.testFlag(QMessageBox::No)) {
+            window.SpeedButton8->click();
+            return;
+        }
+        // A figure cell in the entry row: the first figure cannot come in.
+        window.game().model().glass().at(0, 6) = 2;
+        window.SpeedButton5->click();
+        window.behaviour().tick();
+    }
+};
+
+TEST_P(MessageBoxLook, ShowsItsTitleTextIconButtonsAndFocus) {
+    bool read = false;
+    OpenAndRead([&](QMessageBox& box) {
+        read = true;
+        EXPECT_EQ(box.windowTitle(), GetParam().title);
+        EXPECT_EQ(box.text(), GetParam().text);
+        EXPECT_EQ(box.icon(), GetParam().icon);
+        EXPECT_EQ(box.standardButtons(), GetParam().buttons);
+        EXPECT_EQ(QApplication::focusWidget(), box.button(GetParam().focused));
+    });
+    EXPECT_TRUE(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxLook,
+    ::testing::Values(BoxLook{"GameOver", "Information", "Glass is full... Game over!",
+                              QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok},
+                      BoxLook{"ExitQuestion", "Confirm", "Exit programm?", QMessageBox::Question,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ExitAnswer {
+    const char* name;
+    std::function<void(QMessageBox&)> give;
+    bool ends;
+};
+
+class ExitAnswers : public PlayerView, public ::testing::WithParamInterface<ExitAnswer> {};
+
+// Each way a player answers the question; Yes ends the game, No leaves it as it was.
+TEST_P(ExitAnswers, ReachTheGame) {
+    window.SpeedButton5->click();
+    WhenModalOpens([](QWidget& modal) { GetParam().give(dynamic_cast<QMessageBox&>(modal)); });
+    window.SpeedButton8->click();
+    EXPECT_EQ(window.behaviour().ended(), GetParam().ends);
+    EXPECT_EQ(window.Timer1->isActive(), !GetParam().ends);
+    EXPECT_EQ(window.behaviour().openDialog(), Dialog::None);
+}
+
+void Key(QMessageBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(box.windowHandle(), key, modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ExitAnswers,
+    ::testing::Values(
+        ExitAnswer{"ClickNo", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); },
+                   false},
+        ExitAnswer{"LetterN", [](QMessageBox& box) { Key(box, Qt::Key_N); }, false},
+        ExitAnswer{"AltN", [](QMessageBox& box) { Key(box, Qt::Key_N, Qt::AltModifier); }, false},
+        ExitAnswer{"Esc", [](QMessageBox& box) { Key(box, Qt::Key_Escape); }, false},
+        ExitAnswer{"TabToNoThenSpace",
+                   [](QMessageBox& box) {
+                       Key(box, Qt::Key_Tab);
+                       Key(box, Qt::Key_Space);
+                   },
+                   false},
+        ExitAnswer{"ClickYes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); },
+                   true},
+        ExitAnswer{"LetterY", [](QMessageBox& box) { Key(box, Qt::Key_Y); }, true},
+        ExitAnswer{"EnterOnYes", [](QMessageBox& box) { Key(box, Qt::Key_Return); }, true},
+        ExitAnswer{"SpaceOnYes", [](QMessageBox& box) { Key(box, Qt::Key_Space); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The hand is the window's pointer over all of its client area, controls included.
+TEST_F(PlayerView, ThePointerIsAHandOverTheWholeWindow) {
+    for (int y = 0; y < window.height(); y += 7)
+        for (int x = 0; x < window.width(); x += 7) {
+            QWidget* under = window.childAt(x, y);
+            const QWidget& shown = under ? *under : window;
+            EXPECT_EQ(shown.cursor().shape(), Qt::PointingHandCursor)
+                << x << "," << y << " over " << shown.metaObject()->className();
+        }
+}
+
+}  // namespace
+}  // namespace zelvor::testing
