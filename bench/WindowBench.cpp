@@ -49,7 +49,7 @@ bool BringFigureIn(TMorvo1& window) {
 
 // Whether the painter's record of what it last drew matches the glass: the paint has run.
 bool ShowsModel(TMorvo1& window) {
-    return window.painter().changedGlassArea(window.game().model().glass()).empty();
+    return window.painter().changedAreas(window.game()).empty();
 }
 
 // Whether the window's pixels show every glass cell in its colour.

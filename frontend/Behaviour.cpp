@@ -173,9 +173,7 @@ void Behaviour::showGameOver() {
 }
 
 void Behaviour::PaintChanges() {
-    RepaintAreas areas;
-    areas.add(painter_.changedGlassArea(game_.model().glass()));
-    areas.add(painter_.changedPreviewArea(game_));
+    const RepaintAreas areas = painter_.changedAreas(game_);
     // Most ticks end with a placement that changes nothing: no paint at all.
     if (areas.empty()) return;
     repaintingChanges_ = true;

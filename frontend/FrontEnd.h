@@ -12,12 +12,10 @@
 // Input goes the other way, as meaning: Behaviour::key(), click() and closed().
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
-#include "frontend/Geometry.h"
+#include "frontend/RepaintAreas.h"
 #include "game/Platform.h"
 
 namespace zelvor {
@@ -25,26 +23,6 @@ namespace zelvor {
 enum class Dialog : std::uint8_t { None, Help, ExitQuestion, GameOver };
 
 enum class Answer : std::uint8_t { Ok, Yes, No, Cancel };
-
-// The few areas one change of the game repaints; fixed storage, so a repaint allocates nothing.
-class RepaintAreas {
-public:
-    void add(Rect area) {
-        if (!area.empty() && count_ < rects_.size()) rects_[count_++] = area;
-    }
-    std::span<const Rect> rects() const { return {rects_.data(), count_}; }
-    bool empty() const { return count_ == 0; }
-    Rect bounds() const {
-        Rect all;
-        for (const Rect& rect : rects())
-            all = all.united(rect);
-        return all;
-    }
-
-private:
-    std::array<Rect, 2> rects_{};
-    std::size_t count_ = 0;
-};
 
 class FrontEnd {
 public:

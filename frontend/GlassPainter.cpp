@@ -1,6 +1,7 @@
 // Cells with a bevel: grey on the left and bottom, white on the right and top.
 #include "frontend/GlassPainter.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "frontend/Palette.h"
@@ -22,13 +23,65 @@ Rect GlassPainter::changedPreviewArea(const Game& game) const {
     return shown ? Rect{} : previewArea();
 }
 
-Rect GlassPainter::changedGlassArea(const GlassGrid& glass) const {
-    Rect area;
-    for (int row = 0; row < GlassRows; ++row)
+namespace {
+
+// Rows with changed cells, joined while they follow each other, with the columns they span.
+struct Band {
+    int firstRow = 0;
+    int lastRow = 0;
+    int firstCol = GlassCols;
+    int lastCol = -1;
+};
+
+Rect BandRect(const Band& band) {
+    return GlassPainter::GlassCellRect(band.firstRow, band.firstCol)
+        .united(GlassPainter::GlassCellRect(band.lastRow, band.lastCol));
+}
+
+}  // namespace
+
+RepaintAreas GlassPainter::changedAreas(const Game& game) const {
+    std::array<Band, GlassRows> bands;
+    std::size_t count = 0;
+    const GlassGrid& glass = game.model().glass();
+    for (int row = 0; row < GlassRows; ++row) {
+        Band changed{row, row};
         for (int col = 0; col < GlassCols; ++col)
-            if (glass.at(row, col) != ShownGlass[static_cast<std::size_t>(row * GlassCols + col)])
-                area = area.united(GlassCellRect(row, col));
-    return area;
+            if (glass.at(row, col) != ShownGlass[static_cast<std::size_t>(row * GlassCols + col)]) {
+                changed.firstCol = std::min(changed.firstCol, col);
+                changed.lastCol = col;
+            }
+        if (changed.lastCol < 0) continue;
+        Band* last = count > 0 ? &bands[count - 1] : nullptr;
+        if (last && last->lastRow == row - 1) {
+            last->lastRow = row;
+            last->firstCol = std::min(last->firstCol, changed.firstCol);
+            last->lastCol = std::max(last->lastCol, changed.lastCol);
+        } else {
+            bands[count++] = changed;
+        }
+    }
+    // More than two bands: the two nearest ones become one, until two are left.
+    while (count > 2) {
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i + 1 < count; ++i)
+            if (bands[i + 1].firstRow - bands[i].lastRow <
+                bands[nearest + 1].firstRow - bands[nearest].lastRow)
+                nearest = i;
+        Band& kept = bands[nearest];
+        const Band& joined = bands[nearest + 1];
+        kept.lastRow = joined.lastRow;
+        kept.firstCol = std::min(kept.firstCol, joined.firstCol);
+        kept.lastCol = std::max(kept.lastCol, joined.lastCol);
+        std::copy(bands.begin() + static_cast<std::ptrdiff_t>(nearest) + 2,
+                  bands.begin() + static_cast<std::ptrdiff_t>(count), &bands[nearest + 1]);
+        --count;
+    }
+    RepaintAreas areas;
+    for (std::size_t i = 0; i < count; ++i)
+        areas.add(BandRect(bands[i]));
+    areas.add(changedPreviewArea(game));
+    return areas;
 }
 
 void GlassPainter::PaintCell(Canvas& canvas, Rect cell, Rgb colour, bool filled) {

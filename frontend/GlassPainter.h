@@ -6,6 +6,7 @@
 
 #include "frontend/Canvas.h"
 #include "frontend/Geometry.h"
+#include "frontend/RepaintAreas.h"
 #include "glass/GlassGrid.h"
 
 namespace zelvor {
@@ -39,8 +40,10 @@ public:
     // True from creation on; false only while the game's own repaint runs.
     bool FullRepaint = true;
 
-    // What FormPaint is about to draw: the changed cells' bounding box and the preview.
-    Rect changedGlassArea(const GlassGrid& glass) const;
+    // What FormPaint is about to draw: the changed cells, as at most two bands of rows so that
+    // a drop repaints where the figure left and where it landed but not the rows between, and
+    // the preview if it changed.
+    RepaintAreas changedAreas(const Game& game) const;
     Rect previewArea() const;
     // The preview's area while it shows another figure than the game's next one, else empty.
     Rect changedPreviewArea(const Game& game) const;

@@ -2,6 +2,7 @@
 // what a repaint touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
     platform.nextTick();  // one row down
     ASSERT_NE(glass(), before);
 
-    const Rect changed = painter.changedGlassArea(glass());
+    const Rect changed = painter.changedAreas(*game).bounds();
     canvas.forgetFills();
     GameRepaint();
 
@@ -176,10 +177,36 @@ TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
     }
 }
 
+// A drop changes cells at the top and at the bottom of the glass: two areas, and none of the
+// rows between them.
+TEST_F(GlassPainterTest, ADropRepaintsWhereTheFigureLeftAndWhereItLandedOnly) {
+    StartAndSpawn();
+    painter.FormPaint(canvas, *game);
+    const GlassGrid before = glass();
+    game->Put();
+    const RepaintAreas areas = painter.changedAreas(*game);
+    ASSERT_EQ(areas.rects().size(), 2u);
+    for (int row = 0; row < 23; ++row)
+        for (int col = 0; col < 19; ++col) {
+            const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
+            const bool changed = glass().at(row, col) != before.at(row, col);
+            const bool covered =
+                std::any_of(areas.rects().begin(), areas.rects().end(), [&](const Rect& area) {
+                    return area.contains({cell.x + 7, cell.y + 7});
+                });
+            if (changed) {
+                EXPECT_TRUE(covered) << row << "," << col;
+            }
+            // A figure is at most four rows high, at the top and at the bottom.
+            if (row >= 4 && row < 19) {
+                EXPECT_FALSE(covered) << row << "," << col;
+            }
+        }
+}
+
 TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsOnlyThePreview) {
     painter.FormPaint(canvas, *game);
-    EXPECT_TRUE(painter.changedGlassArea(glass()).empty());
-    EXPECT_TRUE(painter.changedPreviewArea(*game).empty());
+    EXPECT_TRUE(painter.changedAreas(*game).empty());
     canvas.forgetFills();
     GameRepaint();
     EXPECT_EQ(painter.cellsPaintedLast(), 0);
