@@ -1,5 +1,5 @@
 // What only the Windows API itself can show, checked under Wine in the tests and on Windows by
-// hand: the tick timer's rules on the system timer, ticks inside a message box's loop, the two
+// hand: the bare tick timer on the system timer, ticks inside a message box's loop, the two
 // windows' frames and sizes, and the executable's version record. Exits 0 when all hold.
 #include <windows.h>
 
@@ -77,85 +77,59 @@ bool Around(double measured, double expected) {
     return measured >= expected - Early && measured <= expected + Late;
 }
 
-// A timer of the probe window with the given length, and an empty log.
-TickTimer FreshTimer(HWND probe, int length) {
+// A timer of the probe window, and an empty log.
+TickTimer FreshTimer(HWND probe) {
     tickLog = {};
-    TickTimer timer(probe);
-    timer.setInterval(length);
-    return timer;
+    return TickTimer(probe);
 }
 
 std::string Ms(double value) {
     return std::to_string(static_cast<int>(value)) + " ms";
 }
 
-void CheckTimerRules(HWND probe) {
+void CheckTimer(HWND probe) {
     {
-        const TickTimer timer = FreshTimer(probe, Period / 3);
+        FreshTimer(probe);
         Pump(Period);
-        Check(!timer.enabled() && tickLog.ticks.empty(), "a timer never enabled makes no calls");
+        Check(tickLog.ticks.empty(), "a timer never started makes no calls");
     }
     {
-        TickTimer timer = FreshTimer(probe, Period);
+        TickTimer timer = FreshTimer(probe);
         const double start = NowMs();
-        timer.setEnabled(true);
+        timer.start(Period);
         Pump(Period / 2.0);
-        timer.setEnabled(false);
+        timer.stop();
         const double restart = NowMs();
-        timer.setEnabled(true);
+        timer.start(Period);
         Pump(Period * 1.5);
-        timer.setEnabled(false);
-        Check(FirstTickAfter(start) >= Period / 2.0, "disabled before its first period, no tick");
+        timer.stop();
+        Check(FirstTickAfter(start) >= Period / 2.0, "stopped before its first period, no tick");
         Check(Around(FirstTickAfter(restart), Period),
-              "stopped and enabled again, the next tick comes a full period later: " +
+              "stopped and started again, the next tick comes a full period later: " +
                   Ms(FirstTickAfter(restart)));
         const std::size_t ticks = tickLog.ticks.size();
         Pump(Period * 1.5);
-        Check(tickLog.ticks.size() == ticks, "disabled, it makes no calls");
+        Check(tickLog.ticks.size() == ticks, "stopped, it makes no calls");
     }
     {
-        TickTimer timer = FreshTimer(probe, Period);
-        const double start = NowMs();
-        timer.setEnabled(true);
-        Pump(Period / 2.0);
-        timer.setEnabled(true);
-        timer.setInterval(Period);
-        Pump(Period);
-        timer.setEnabled(false);
-        Check(Around(FirstTickAfter(start), Period),
-              "enabling it again and setting the same length keep the running period: " +
-                  Ms(FirstTickAfter(start)));
-    }
-    {
-        TickTimer timer = FreshTimer(probe, Period);
-        timer.setEnabled(true);
+        TickTimer timer = FreshTimer(probe);
+        timer.start(Period);
         Pump(Period / 2.0);
         const double change = NowMs();
-        timer.setInterval(Period * 2);
+        timer.start(Period * 2);
         Pump(Period * 2.5);
-        timer.setEnabled(false);
+        timer.stop();
         Check(Around(FirstTickAfter(change), Period * 2),
-              "a new length while enabled starts a new period of that length: " +
+              "started again while running, a new period of the new length: " +
                   Ms(FirstTickAfter(change)));
-    }
-    {
-        TickTimer timer = FreshTimer(probe, Period * 3);
-        timer.setInterval(Period);
-        const double start = NowMs();
-        timer.setEnabled(true);
-        Pump(Period * 1.5);
-        timer.setEnabled(false);
-        Check(
-            Around(FirstTickAfter(start), Period),
-            "a length set while disabled is the period once enabled: " + Ms(FirstTickAfter(start)));
     }
 }
 
 void CheckTicksInsideAMessageBox(HWND probe) {
     constexpr int TicksToSee = 4;
     constexpr const char* Title = "Ticks go on";
-    TickTimer timer = FreshTimer(probe, Period / 6);
-    timer.setEnabled(true);
+    TickTimer timer = FreshTimer(probe);
+    timer.start(Period / 6);
     tickLog.onTick = [&] {
         if (tickLog.ticks.size() != TicksToSee) return;
         // The box belongs to this thread, so it is closed from inside its own loop.
@@ -163,7 +137,7 @@ void CheckTicksInsideAMessageBox(HWND probe) {
         if (box != nullptr) PostMessageA(box, WM_COMMAND, IDOK, 0);
     };
     MessageBoxA(probe, "Ticks arrive while this box waits.", Title, MB_OK | MB_ICONINFORMATION);
-    timer.setEnabled(false);
+    timer.stop();
     Check(tickLog.ticks.size() >= TicksToSee,
           "ticks arrive while a message box waits: " + std::to_string(tickLog.ticks.size()));
 }
@@ -259,7 +233,7 @@ int main() {
     HWND probe = CreateWindowExA(0, probeClass.lpszClassName, "", WS_OVERLAPPED, 0, 0, 10, 10,
                                  nullptr, nullptr, instance, nullptr);
 
-    CheckTimerRules(probe);
+    CheckTimer(probe);
     CheckTicksInsideAMessageBox(probe);
     CheckWindows(instance);
     CheckVersionRecord();
