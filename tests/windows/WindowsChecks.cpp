@@ -164,6 +164,9 @@ bool HasStyle(HWND window, LONG_PTR style) {
     return (GetWindowLongPtrA(window, GWL_STYLE) & style) == style;
 }
 
+// A key message's context bit: Alt was held.
+constexpr LPARAM AltHeld = 1 << 29;
+
 void CheckWindows(HINSTANCE instance) {
     zelvor::TMorvo1 main;
     zelvor::TMorvo2 help(instance, main.handle());
@@ -195,7 +198,13 @@ void CheckWindows(HINSTANCE instance) {
           "the help dialog has a fixed frame with a title bar and no buttons in it");
     GetWindowTextA(dialog, title, sizeof(title));
     Check(std::string(title) == "Help", "the help dialog's caption is \"Help\"");
-    DestroyWindow(window);
+
+    // The system closes the window after the game has seen the key.
+    SendMessageA(window, WM_SYSKEYDOWN, VK_F4, AltHeld);
+    Pump(Period);
+    const bool closed = !IsWindow(window);
+    if (!closed) DestroyWindow(window);
+    Check(closed, "Alt+F4 closes the main window");
 }
 
 using zelvor::Button;
@@ -301,10 +310,10 @@ void CheckWiring(HINSTANCE instance, HWND probe) {
 
     SendMessageA(window, WM_KEYDOWN, VK_LEFT, 0);
     Check(LeftmostFilled(GlassOnScreen(window)) < entered, "Left moves it left on the screen");
-    SendMessageA(window, WM_SYSKEYDOWN, VK_RIGHT, 1 << 29);
+    SendMessageA(window, WM_SYSKEYDOWN, VK_RIGHT, AltHeld);
     Check(LeftmostFilled(GlassOnScreen(window)) == entered, "Alt+Right moves it right");
 
-    SendMessageA(window, WM_SYSCHAR, 'p', 1 << 29);
+    SendMessageA(window, WM_SYSCHAR, 'p', AltHeld);
     Check(!ButtonEnabled(window, Button::MoveLeft), "Alt+P presses Pause");
     Click(window, Button::Pause);
     Check(ButtonEnabled(window, Button::MoveLeft), "a click on Pause presses it");
