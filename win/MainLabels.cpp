@@ -53,12 +53,11 @@ void PaintLabel(HDC dc, Control label, std::string_view text) {
     DrawTextIn(dc, area, LookOf(label), text);
 }
 
-void InvalidateLabel(HWND window, Control label, std::string_view text) {
+Rect LabelArea(HWND window, Control label, std::string_view text) {
     HDC dc = GetDC(window);
     const Rect area = Area(dc, label, text);
     ReleaseDC(window, dc);
-    const RECT rect{area.x, area.y, area.right(), area.bottom()};
-    InvalidateRect(window, &rect, TRUE);
+    return area;
 }
 
 }  // namespace zelvor

@@ -18,7 +18,7 @@ void PaintLabel(HDC dc, Control label, std::string_view text);
 // The fixed text of Label1, Label2, Label5 and Label6.
 std::string_view FixedLabelText(Control label);
 
-// Asks for a repaint of the area the label takes with this text.
-void InvalidateLabel(HWND window, Control label, std::string_view text);
+// The area the label takes in the window with this text.
+Rect LabelArea(HWND window, Control label, std::string_view text);
 
 }  // namespace zelvor

@@ -1,21 +1,17 @@
 // SetTimer on the same id replaces the running timer, which restarts its period.
 #include "win/TickTimer.h"
 
+#include "win/Failure.h"
+
 namespace zelvor {
 
-void TickTimer::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    if (enabled)
-        SetTimer(window_, Id, static_cast<UINT>(interval_), nullptr);
-    else
-        KillTimer(window_, Id);
+void TickTimer::start(int milliseconds) {
+    if (SetTimer(window_, Id, static_cast<UINT>(milliseconds), nullptr) == 0)
+        FailToMake("the tick timer");
 }
 
-void TickTimer::setInterval(int milliseconds) {
-    if (milliseconds == interval_) return;
-    interval_ = milliseconds;
-    if (enabled_) SetTimer(window_, Id, static_cast<UINT>(interval_), nullptr);
+void TickTimer::stop() {
+    KillTimer(window_, Id);
 }
 
 }  // namespace zelvor

@@ -4,13 +4,16 @@
 #include <commctrl.h>
 
 #include "win/CText.h"
+#include "win/Failure.h"
 
 namespace zelvor {
 
 HWND MakeTooltips(HWND owner) {
-    return CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
+    return Made(
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr),
+        "the tooltips");
 }
 
 void AddTooltip(HWND tooltips, HWND control, std::string_view hint) {

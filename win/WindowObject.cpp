@@ -2,6 +2,9 @@
 #include "win/WindowObject.h"
 
 #include <cstdint>
+#include <string>
+
+#include "win/Failure.h"
 
 namespace zelvor {
 
@@ -13,14 +16,17 @@ void WindowObject::Register(HINSTANCE instance, const WindowClass& windowClass) 
     registered.hbrBackground = windowClass.background;
     registered.hIcon = windowClass.icon;
     registered.lpszClassName = windowClass.name;
-    RegisterClassA(&registered);
+    if (RegisterClassA(&registered) == 0)
+        FailToMake("the window class " + std::string(windowClass.name));
 }
 
 void WindowObject::create(const char* className, const char* title, DWORD style, Rect place,
                           HWND parent, int id) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    CreateWindowExA(0, className, title, style, place.x, place.y, place.width, place.height, parent,
-                    reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), instance, this);
+    const HWND made = CreateWindowExA(
+        0, className, title, style, place.x, place.y, place.width, place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), instance, this);
+    Made(made, "a window of the class " + std::string(className));
 }
 
 void WindowObject::paintMessage() {

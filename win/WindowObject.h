@@ -22,14 +22,15 @@ public:
 
     HWND handle() const { return window_; }
 
-    // Registers a class whose windows are WindowObjects.
+    // Registers a class whose windows are WindowObjects; the program ends if it cannot.
     static void Register(HINSTANCE instance, const WindowClass& windowClass);
 
 protected:
     ~WindowObject() = default;
 
-    // Creates the window; its messages, WM_CREATE included, go to onMessage from then on, and
-    // WM_PAINT to paint. Without a background brush the class erases nothing before a paint.
+    // Creates the window, or ends the program; its messages, WM_CREATE included, go to onMessage
+    // from then on, and WM_PAINT to paint. Without a background brush the class erases nothing
+    // before a paint.
     void create(const char* className, const char* title, DWORD style, Rect place, HWND parent,
                 int id = 0);
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;

@@ -1,9 +1,8 @@
-// The main window's creation, its message handling and its painting.
+// The main window's creation, its messages turned into the player's input, and its painting.
 #include "win/Zelvor1.h"
 
 #include <cstddef>
 
-#include "frontend/Accelerators.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
@@ -29,6 +28,37 @@ HBRUSH SilverBrush() {
     return brush;
 }
 
+template <typename E>
+std::size_t Index(E which) {
+    return static_cast<std::size_t>(which);
+}
+
+NamedKey NamedKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+        case VK_LEFT:
+            return NamedKey::Left;
+        case VK_UP:
+            return NamedKey::Up;
+        case VK_RIGHT:
+            return NamedKey::Right;
+        case VK_DOWN:
+            return NamedKey::Down;
+        case VK_SPACE:
+            return NamedKey::Space;
+        default:
+            return NamedKey::None;
+    }
+}
+
+// The window is an ANSI one: a character past ASCII comes in the system's code page.
+KeyPress Typed(WPARAM character, bool alt) {
+    if (character < 0x80) return {.character = static_cast<char32_t>(character), .alt = alt};
+    const char byte = static_cast<char>(character);
+    wchar_t wide = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &wide, 1) != 1) return {.alt = alt};
+    return {.character = static_cast<char32_t>(wide), .alt = alt};
+}
+
 }  // namespace
 
 void TMorvo1::RegisterWindowClass(HINSTANCE instance) {
@@ -48,30 +78,31 @@ LRESULT TMorvo1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             FormCreate();
             return 0;
         case WM_TIMER:
-            // A tick already queued when the timer stopped is not delivered.
-            if (wParam == TickTimer::Id && Timer1->enabled()) Timer1Timer();
+            if (wParam == TickTimer::Id) behaviour_->tick();
             return 0;
         case WM_KEYDOWN:
-            game_->FormKeyDown(static_cast<std::uint16_t>(wParam));
+            if (const NamedKey named = NamedKeyOf(wParam); named != NamedKey::None)
+                behaviour_->key({.named = named});
             return 0;
         case WM_SYSKEYDOWN:
             // With Alt held the key still reaches the game; the system then gets it for Alt+F4.
-            game_->FormKeyDown(static_cast<std::uint16_t>(wParam));
+            if (const NamedKey named = NamedKeyOf(wParam); named != NamedKey::None)
+                behaviour_->key({.named = named, .alt = true});
             break;
         case WM_CHAR:
-            ClickAccelerator(wParam);
+            behaviour_->key(Typed(wParam, false));
             return 0;
         case WM_SYSCHAR:
-            if (ClickAccelerator(wParam)) return 0;
+            // Alt and a letter no enabled button answers to is the system menu's.
+            if (behaviour_->key(Typed(wParam, true)).taken) return 0;
             break;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {
                 const int id = LOWORD(wParam) - SpeedButton::FirstId;
-                if (id >= 0 && id < ButtonCount) Click(static_cast<Button>(id));
+                if (id >= 0 && id < ButtonCount) behaviour_->click(static_cast<Button>(id));
             }
             return 0;
         case WM_DESTROY:
-            Timer1->setEnabled(false);
             PostQuitMessage(0);
             return 0;
         default:
@@ -80,24 +111,14 @@ LRESULT TMorvo1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return byDefault(message, wParam, lParam);
 }
 
+// The controls come first: the behaviour sets their states as it is made.
 void TMorvo1::FormCreate() {
-    painter_.forgetShownGlass();
-    painter_.FullRepaint = true;
-    painter_.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
     Timer1.emplace(window_);
     // Destroyed with the window that owns it.
     const HWND tooltips = MakeTooltips(window_);
-    WindowControls controls{window_, *Timer1, {}, *this, painter_};
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const auto which = static_cast<Button>(i);
-        buttons_[i].emplace(window_, which, tooltips);
-        controls.buttons[i] = &*buttons_[i];
-    }
-    platform_.emplace(controls);
-    for (const Button which : {Button::MoveLeft, Button::Rotate, Button::MoveRight, Button::Put,
-                               Button::Pause, Button::Reset})
-        platform_->setButtonEnabled(which, false);
-    game_.emplace(*platform_);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i].emplace(window_, static_cast<Button>(i), tooltips);
+    behaviour_.emplace(*this, MainWindowLayout::PreviewOrigin());
 }
 
 void TMorvo1::PaintControls(HDC dc) {
@@ -106,9 +127,9 @@ void TMorvo1::PaintControls(HDC dc) {
         if (IsBevel(control))
             PaintMainBevel(dc, control);
         else if (control == CounterLabel(Counter::Level))
-            PaintLabel(dc, control, platform_->caption(Counter::Level).view());
+            PaintLabel(dc, control, behaviour_->shownCaption(Counter::Level));
         else if (control == CounterLabel(Counter::Score))
-            PaintLabel(dc, control, platform_->caption(Counter::Score).view());
+            PaintLabel(dc, control, behaviour_->shownCaption(Counter::Score));
         else if (MainWindowLayout::SizesToText(control))
             PaintLabel(dc, control, FixedLabelText(control));
         // The speed buttons are windows of their own.
@@ -118,74 +139,65 @@ void TMorvo1::PaintControls(HDC dc) {
 void TMorvo1::paint(HDC dc, Rect) {
     PaintControls(dc);
     GdiCanvas canvas(dc);
-    painter_.FormPaint(canvas, *game_);
+    behaviour_->paint(canvas);
 }
 
-void TMorvo1::PaintChanges() {
+void TMorvo1::invalidate(Rect area) {
+    if (area.empty()) return;
+    const RECT rect{area.x, area.y, area.right(), area.bottom()};
+    InvalidateRect(window_, &rect, TRUE);
+}
+
+void TMorvo1::startTimer(int milliseconds) {
+    Timer1->start(milliseconds);
+}
+
+void TMorvo1::stopTimer() {
+    Timer1->stop();
+}
+
+// Drawn at once on the window, without waiting for WM_PAINT: the behaviour paints only the
+// cells that changed, which lie inside the areas.
+void TMorvo1::repaint(const RepaintAreas&) {
     HDC dc = GetDC(window_);
     GdiCanvas canvas(dc);
-    painter_.FullRepaint = false;
-    painter_.FormPaint(canvas, *game_);
-    painter_.FullRepaint = true;
+    behaviour_->paint(canvas);
     ReleaseDC(window_, dc);
 }
 
-bool TMorvo1::ClickAccelerator(WPARAM character) {
-    if (character > 0x7F) return false;
-    const std::optional<Button> which = ButtonForLetter(static_cast<char>(character));
-    if (!which || !buttons_[static_cast<std::size_t>(*which)]->enabled()) return false;
-    Click(*which);
-    return true;
+void TMorvo1::setCaption(Counter which, std::string_view text) {
+    Rect& shown = counterAreas_[Index(which)];
+    invalidate(shown);
+    shown = LabelArea(window_, CounterLabel(which), text);
+    invalidate(shown);
 }
 
-void TMorvo1::Timer1Timer() {
-    game_->Timer1Timer();
+void TMorvo1::setButtonEnabled(Button which, bool enabled) {
+    buttons_[Index(which)]->setEnabled(enabled);
 }
 
-void TMorvo1::Click(Button which) {
-    switch (which) {
-        case Button::MoveLeft:
-            game_->MoveLeft();
-            break;
-        case Button::Rotate:
-            game_->Rotate();
-            break;
-        case Button::MoveRight:
-            game_->MoveRight();
-            break;
-        case Button::Put:
-            game_->Put();
-            break;
-        case Button::Start:
-            game_->Start();
-            break;
-        case Button::Pause:
-            game_->Pause();
-            break;
-        case Button::Reset:
-            game_->Reset();
-            break;
-        case Button::Close:
-            SpeedButton8Click();
-            break;
-        case Button::Help:
-            SpeedButton9Click();
-            break;
+// The preview is painted on the window, not a window of its own: there is nothing to name.
+void TMorvo1::describeNextFigure(std::string_view) {}
+
+void TMorvo1::showGameOver() {
+    MessageBoxA(window_, CText(Texts::GameOverText).c_str(), CText(Texts::GameOverTitle).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+}
+
+void TMorvo1::open(Dialog which) {
+    if (which == Dialog::Help) {
+        helpDialog_->ShowModal();
+        behaviour_->closed(which, Answer::Cancel);
+    } else if (which == Dialog::ExitQuestion) {
+        const int answer =
+            MessageBoxA(window_, CText(Texts::ExitQuestionText).c_str(),
+                        CText(Texts::ExitQuestionTitle).c_str(), MB_YESNO | MB_ICONQUESTION);
+        behaviour_->closed(which, answer == IDYES ? Answer::Yes : Answer::No);
     }
 }
 
-void TMorvo1::SpeedButton8Click() {
-    const int answer =
-        MessageBoxA(window_, CText(Texts::ExitQuestionText).c_str(),
-                    CText(Texts::ExitQuestionTitle).c_str(), MB_YESNO | MB_ICONQUESTION);
-    if (answer == IDYES) DestroyWindow(window_);
-}
-
-void TMorvo1::SpeedButton9Click() {
-    const bool wasEnabled = Timer1->enabled();
-    Timer1->setEnabled(false);
-    helpDialog_->ShowModal();
-    Timer1->setEnabled(wasEnabled);
+void TMorvo1::close() {
+    DestroyWindow(window_);
 }
 
 }  // namespace zelvor

@@ -1,36 +1,42 @@
-// The main window: the glass, the preview, the buttons and labels beside it, and the wiring
-// of keys, clicks, ticks and paints to the game.
+// The main window: the glass, the preview, the buttons and labels beside it, and the Windows
+// side of the shared behaviour: its timer, its paints, its message boxes and the help dialog.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
-#include <memory>
 #include <optional>
 
-#include "frontend/GlassPainter.h"
-#include "game/Game.h"
+#include "frontend/Behaviour.h"
+#include "frontend/FrontEnd.h"
 #include "win/SpeedButton.h"
 #include "win/TickTimer.h"
 #include "win/WindowObject.h"
-#include "win/WindowPlatform.h"
 
 namespace zelvor {
 
 class TMorvo2;
 
-class TMorvo1 final : public WindowObject, public RepaintRequest {
+class TMorvo1 final : public WindowObject, public FrontEnd {
 public:
     static void RegisterWindowClass(HINSTANCE instance);
 
     // Creates the window, centred on the screen, with its controls and the game; not shown yet.
+    // The program ends if any of them cannot be made.
     TMorvo1();
 
     // Help shows this dialog; it is created after the window, as the program starts.
     void setHelpDialog(TMorvo2& dialog) { helpDialog_ = &dialog; }
 
-    // Draws the cells that changed and the preview before it returns.
-    void PaintChanges() override;
+    void startTimer(int milliseconds) override;
+    void stopTimer() override;
+    void repaint(const RepaintAreas& areas) override;
+    void setCaption(Counter which, std::string_view text) override;
+    void setButtonEnabled(Button which, bool enabled) override;
+    void describeNextFigure(std::string_view text) override;
+    void showGameOver() override;
+    void open(Dialog which) override;
+    void close() override;
 
 private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -38,18 +44,13 @@ private:
     // The window system's paint: every control and every cell.
     void paint(HDC dc, Rect client) override;
     void PaintControls(HDC dc);
-    // The letter's button, as a click, when it has one and it is enabled.
-    bool ClickAccelerator(WPARAM character);
-    void Click(Button which);
-    void Timer1Timer();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
+    void invalidate(Rect area);
 
-    GlassPainter painter_;
     std::optional<TickTimer> Timer1;
     std::array<std::optional<SpeedButton>, ButtonCount> buttons_;
-    std::optional<WindowPlatform> platform_;
-    std::optional<Game> game_;
+    // Where each counter's number stands on the window, so that a shorter one wipes it all.
+    std::array<Rect, 2> counterAreas_{};
+    std::optional<Behaviour> behaviour_;
     TMorvo2* helpDialog_ = nullptr;
 };
 

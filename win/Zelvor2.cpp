@@ -12,6 +12,7 @@
 #include "frontend/SpeedButtonFace.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
+#include "win/Failure.h"
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
 #include "win/Placement.h"
@@ -63,8 +64,9 @@ void PaintKeyTable(HDC dc) {
 
 TMorvo2::TMorvo2(HINSTANCE instance, HWND owner) {
     static const EmptyDialogTemplate empty;
-    CreateDialogIndirectParamA(instance, &empty.dialog, owner, Procedure,
-                               reinterpret_cast<LPARAM>(this));
+    Made(CreateDialogIndirectParamA(instance, &empty.dialog, owner, Procedure,
+                                    reinterpret_cast<LPARAM>(this)),
+         "the help dialog");
 }
 
 INT_PTR CALLBACK TMorvo2::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -111,9 +113,10 @@ void TMorvo2::FormCreate() {
     WebLabel1.emplace(dialog_, HelpDialogLayout::geometry(HelpControl::WebLabel1).topLeft(),
                       Texts::LinkText);
     WebLabel1->WebAddress = Texts::WebsiteAddress;
-    BitBtn1 = CreateWindowExA(0, WC_BUTTONA, CText(Texts::CancelCaption).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
-                              dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
+    BitBtn1 = Made(CreateWindowExA(0, WC_BUTTONA, CText(Texts::CancelCaption).c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
+                                   dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr),
+                   "the help dialog's Cancel button");
     PlaceControl(BitBtn1, HelpControl::BitBtn1);
     SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(TextRole::Dialog)), FALSE);
     AddTooltip(MakeTooltips(dialog_), BitBtn1, Texts::CancelHint);
