@@ -23,7 +23,7 @@ constexpr int ClearedRows = 4;
 // The spawned figure of the next shape, at the top of an empty glass.
 void NewFigureOnEmptyGlass(GlassModel& model, std::uint8_t& shape) {
     model.glass().clear();
-    model.loadFigure(shape, static_cast<ColorCode>(FirstFigureColor + shape));
+    model.loadFigure(shape, static_cast<ColorCode>(FirstFigureColour + shape));
     model.PutFigure(MoveKind::mkFall);
     shape = static_cast<std::uint8_t>((shape + 1) % ShapeCount);
 }

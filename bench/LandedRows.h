@@ -9,11 +9,11 @@ namespace zelvor::bench {
 // full is set, every cell.
 inline void LayRows(GlassGrid& glass, int first, bool full = false) {
     constexpr int GapStride = 7;
-    constexpr int ColorCount = LastFigureColor - FirstFigureColor + 1;
+    constexpr int ColourCount = LastFigureColour - FirstFigureColour + 1;
     for (int row = first; row < GlassRows; ++row)
         for (int col = 0; col < GlassCols; ++col)
             if (full || col != (row * GapStride) % GlassCols)
-                glass.at(row, col) = static_cast<ColorCode>(FirstFigureColor + col % ColorCount);
+                glass.at(row, col) = static_cast<ColorCode>(FirstFigureColour + col % ColourCount);
 }
 
 }  // namespace zelvor::bench

@@ -34,7 +34,7 @@ Point Centre(const Rect& cell) {
 
 // The entry row at or below the top where the figure's cells all show its colour.
 std::optional<std::uint8_t> FigureRow(const GlassGrid& glass, const FigureBox& box,
-                                      ColorCode color) {
+                                      ColorCode colour) {
     constexpr int RowsToLook = 4;
     for (int row = 0; row < RowsToLook; ++row) {
         bool found = true;
@@ -42,7 +42,7 @@ std::optional<std::uint8_t> FigureRow(const GlassGrid& glass, const FigureBox& b
             for (int c = 1; c <= BoxSide && found; ++c)
                 if (IsFilled(box.at(r, c)))
                     found = row + r - 1 < GlassRows &&
-                            glass.at(row + r - 1, NewFigureCol + c - 1) == color;
+                            glass.at(row + r - 1, NewFigureCol + c - 1) == colour;
         if (found) return static_cast<std::uint8_t>(row);
     }
     return std::nullopt;
@@ -60,8 +60,8 @@ ScreenPlayer::ScreenPlayer(XSession& x, Window window)
 
 std::optional<ColorCode> ScreenPlayer::readCell(Point centre) {
     const unsigned long pixel = glass_.pixel(centre.x, centre.y);
-    for (std::size_t code = 0; code < Palette::CellColors.size(); ++code)
-        if (Pixel(Palette::CellColors[code]) == pixel) return static_cast<ColorCode>(code);
+    for (std::size_t code = 0; code < Palette::CellColours.size(); ++code)
+        if (Pixel(Palette::CellColours[code]) == pixel) return static_cast<ColorCode>(code);
     return std::nullopt;
 }
 
@@ -81,8 +81,8 @@ std::optional<ScreenPlayer::NextFigure> ScreenPlayer::readPreview() {
     if (!colour) return std::nullopt;
     for (std::size_t shape = 0; shape < ShapeTemplates.size(); ++shape) {
         if (ShapeTemplates[shape] != seen) continue;
-        for (std::size_t code = FirstFigureColor; code <= LastFigureColor; ++code)
-            if (Pixel(Palette::CellColors[code]) == *colour)
+        for (std::size_t code = FirstFigureColour; code <= LastFigureColour; ++code)
+            if (Pixel(Palette::CellColours[code]) == *colour)
                 return NextFigure{static_cast<std::uint8_t>(shape), static_cast<ColorCode>(code)};
     }
     return std::nullopt;
@@ -104,18 +104,18 @@ void ScreenPlayer::steer(const NextFigure& figure) {
         for (int col = 0; col < GlassCols; ++col) {
             // A cell caught half painted counts as filled, which only makes the player careful.
             glass.at(row, col) =
-                readCell(Centre(GlassPainter::GlassCellRect(row, col))).value_or(HighestColorCode);
+                readCell(Centre(GlassPainter::GlassCellRect(row, col))).value_or(HighestColourCode);
         }
     FigureBox box;
     box.load(ShapeTemplates[figure.shape]);
-    ColorFigure(box, figure.color);
-    const std::optional<std::uint8_t> row = FigureRow(glass, box, figure.color);
+    ColorFigure(box, figure.colour);
+    const std::optional<std::uint8_t> row = FigureRow(glass, box, figure.colour);
     if (!row) return;
     const FigureFields fields{.FigShape = figure.shape,
                               .FigCol = NewFigureCol,
                               .FigRow = *row,
                               .FigTurn = NewFigureTurn,
-                              .FigColor = figure.color};
+                              .FigColor = figure.colour};
     const std::optional<Placement> aim =
         harness::BestPlacement(harness::LandedGlass(glass, fields, box), fields, SteadyStyle);
     if (!aim) return;

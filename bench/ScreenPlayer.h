@@ -26,7 +26,7 @@ public:
 private:
     struct NextFigure {
         std::uint8_t shape;
-        ColorCode color;
+        ColorCode colour;
         friend bool operator==(const NextFigure&, const NextFigure&) = default;
     };
 

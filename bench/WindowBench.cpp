@@ -59,7 +59,7 @@ bool ScreenShowsGlass(TMorvo1& window) {
     for (int row = 0; row < GlassRows; ++row)
         for (int col = 0; col < GlassCols; ++col)
             if (screen.pixelColor(ToQRect(GlassPainter::GlassCellRect(row, col)).center()) !=
-                ToQColor(Palette::CellColors[glass.at(row, col)]))
+                ToQColor(Palette::CellColours[glass.at(row, col)]))
                 return false;
     return true;
 }

@@ -131,10 +131,10 @@ void Behaviour::paint(Canvas& canvas) {
     painter_.FullRepaint = !repaintingChanges_;
     painter_.FormPaint(canvas, game_);
     painter_.FullRepaint = true;
-    if (game_.NextShape() == describedShape_ && game_.NextColor() == describedColor_) return;
+    if (game_.NextShape() == describedShape_ && game_.NextColor() == describedColour_) return;
     describedShape_ = game_.NextShape();
-    describedColor_ = game_.NextColor();
-    frontEnd_.describeNextFigure(NextFigureDescription(describedShape_, describedColor_).view());
+    describedColour_ = game_.NextColor();
+    frontEnd_.describeNextFigure(NextFigureDescription(describedShape_, describedColour_).view());
 }
 
 void Behaviour::setTickEnabled(bool enabled) {

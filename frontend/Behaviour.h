@@ -91,7 +91,7 @@ private:
     bool timerBeforeHelp_ = false;
     bool ended_ = false;
     std::uint8_t describedShape_ = ShapeCount;
-    ColorCode describedColor_ = EmptyCell;
+    ColorCode describedColour_ = EmptyCell;
     // Last: it speaks to the platform above as it is made.
     Game game_;
 };

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, ShapeCount> ShapeNames{
     "a square",
 };
 
-constexpr std::array<std::string_view, HighestColorCode + 1> ColorNames{
+constexpr std::array<std::string_view, HighestColourCode + 1> ColourNames{
     "none", "silver", "red", "lime", "blue", "fuchsia", "aqua", "yellow", "white",
 };
 
@@ -32,13 +32,13 @@ void Append(DescriptionText& text, std::string_view part) {
 
 }  // namespace
 
-DescriptionText NextFigureDescription(std::uint8_t shape, ColorCode color) {
+DescriptionText NextFigureDescription(std::uint8_t shape, ColorCode colour) {
     DescriptionText text;
     Append(text, Texts::NextFigureName);
     Append(text, ": ");
     Append(text, ShapeNames[shape]);
     Append(text, ", ");
-    Append(text, ColorNames[color]);
+    Append(text, ColourNames[colour]);
     return text;
 }
 

@@ -19,6 +19,6 @@ struct DescriptionText {
 };
 
 // "Next figure: <shape>, <colour>".
-DescriptionText NextFigureDescription(std::uint8_t shape, ColorCode color);
+DescriptionText NextFigureDescription(std::uint8_t shape, ColorCode colour);
 
 }  // namespace zelvor

@@ -19,7 +19,7 @@ Rect GlassPainter::previewArea() const {
 }
 
 Rect GlassPainter::changedPreviewArea(const Game& game) const {
-    const bool shown = game.NextShape() == shownNextShape_ && game.NextColor() == shownNextColor_;
+    const bool shown = game.NextShape() == shownNextShape_ && game.NextColor() == shownNextColour_;
     return shown ? Rect{} : previewArea();
 }
 
@@ -110,13 +110,13 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
             const ColorCode code = glass.at(row, col);
             auto& shown = ShownGlass[static_cast<std::size_t>(row * GlassCols + col)];
             if (code == shown) continue;
-            PaintCell(canvas, GlassCellRect(row, col), Palette::CellColors[code], IsFilled(code));
+            PaintCell(canvas, GlassCellRect(row, col), Palette::CellColours[code], IsFilled(code));
             shown = code;
             ++cellsPaintedLast_;
         }
 
     const ShapeTemplate& next = ShapeTemplates[game.NextShape()];
-    const Rgb nextColour = Palette::CellColors[game.NextColor()];
+    const Rgb nextColour = Palette::CellColours[game.NextColor()];
     for (int row = 0; row < PreviewRows; ++row)
         for (int col = 0; col < PreviewCols; ++col) {
             const bool filled = next[static_cast<std::size_t>(row * BoxSide + col)] != 0;
@@ -125,7 +125,7 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
             PaintCell(canvas, cell, filled ? nextColour : Palette::Silver, filled);
         }
     shownNextShape_ = game.NextShape();
-    shownNextColor_ = game.NextColor();
+    shownNextColour_ = game.NextColor();
 }
 
 }  // namespace zelvor

@@ -33,7 +33,7 @@ public:
 
     // The next paint draws every cell and the preview.
     void forgetShownGlass() {
-        ShownGlass.fill(NotAColor);
+        ShownGlass.fill(NotAColour);
         shownNextShape_ = NotAShape;
     }
 
@@ -59,12 +59,12 @@ public:
     static Rect GlassCellRect(int row, int col);
 
 private:
-    static constexpr std::uint8_t NotAColor = 255;
+    static constexpr std::uint8_t NotAColour = 255;
     static constexpr std::uint8_t NotAShape = 255;
 
     std::array<std::uint8_t, GlassCells> ShownGlass{};
     std::uint8_t shownNextShape_ = NotAShape;
-    ColorCode shownNextColor_ = EmptyCell;
+    ColorCode shownNextColour_ = EmptyCell;
     Point preview_;
     int cellsPaintedLast_ = 0;
 };

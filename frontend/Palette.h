@@ -31,7 +31,7 @@ inline constexpr Rgb Olive{128, 128, 0};
 inline constexpr Rgb Peach{255, 211, 168};
 
 // The colour each cell code is painted in.
-inline constexpr std::array<Rgb, HighestColorCode + 1> CellColors{{
+inline constexpr std::array<Rgb, HighestColourCode + 1> CellColours{{
     Navy,           // 0: empty
     Silver,         // 1
     Red,            // 2

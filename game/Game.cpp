@@ -29,7 +29,7 @@ void Game::DrawNextFigure() {
     NextShape_ =
         static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, ShapeCount - 1)(random_));
     NextColor_ = static_cast<ColorCode>(
-        std::uniform_int_distribution<int>(FirstFigureColor, LastFigureColor)(random_));
+        std::uniform_int_distribution<int>(FirstFigureColour, LastFigureColour)(random_));
 }
 
 void Game::NewFigure() {

@@ -64,7 +64,7 @@ private:
     bool InKey_ = false;
     bool Falling_ = false;
     std::uint8_t NextShape_ = 0;
-    ColorCode NextColor_ = FirstFigureColor;
+    ColorCode NextColor_ = FirstFigureColour;
 };
 
 }  // namespace zelvor

@@ -8,10 +8,10 @@ namespace zelvor {
 using ColorCode = std::uint8_t;
 
 inline constexpr ColorCode EmptyCell = 0;
-inline constexpr ColorCode FirstFigureColor = 1;
-inline constexpr ColorCode LastFigureColor = 7;
+inline constexpr ColorCode FirstFigureColour = 1;
+inline constexpr ColorCode LastFigureColour = 7;
 // Painted like any colour, but no figure ever carries it.
-inline constexpr ColorCode HighestColorCode = 8;
+inline constexpr ColorCode HighestColourCode = 8;
 
 constexpr bool IsFilled(ColorCode code) {
     return code != EmptyCell;

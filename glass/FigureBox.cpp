@@ -21,10 +21,10 @@ std::uint8_t FigureHeight(const FigureBox& box) {
     return static_cast<std::uint8_t>(height);
 }
 
-void ColorFigure(FigureBox& box, ColorCode color) {
+void ColorFigure(FigureBox& box, ColorCode colour) {
     for (int r = 1; r <= BoxSide; ++r)
         for (int c = 1; c <= BoxSide; ++c)
-            if (IsFilled(box.at(r, c))) box.at(r, c) = color;
+            if (IsFilled(box.at(r, c))) box.at(r, c) = colour;
 }
 
 namespace {
@@ -60,7 +60,7 @@ void ShiftLeft(FigureBox& box) {
 }  // namespace
 
 void BuildFigure(FigureBox& box, FigureBox& turnBox, std::uint8_t shape, std::uint8_t turn,
-                 ColorCode color) {
+                 ColorCode colour) {
     box.load(ShapeTemplates[shape]);
     turnBox.clear();
     for (int quarter = 0; quarter <= turn; ++quarter) {
@@ -70,7 +70,7 @@ void BuildFigure(FigureBox& box, FigureBox& turnBox, std::uint8_t shape, std::ui
                 turnBox.at(r, c) = box.at(BoxSide + 1 - c, r);
         box = turnBox;
     }
-    ColorFigure(box, color);
+    ColorFigure(box, colour);
     // The box always holds four cells, so both loops end.
     while (RowIsEmpty(box, 1))
         ShiftUp(box);

@@ -31,11 +31,11 @@ private:
 
 std::uint8_t FigureWidth(const FigureBox& box);
 std::uint8_t FigureHeight(const FigureBox& box);
-void ColorFigure(FigureBox& box, ColorCode color);
+void ColorFigure(FigureBox& box, ColorCode colour);
 
 // Rebuilds the box from the template of shape, turned turn + 1 quarter turns clockwise
 // and aligned to the top-left corner; turnBox is scratch space for the turn.
 void BuildFigure(FigureBox& box, FigureBox& turnBox, std::uint8_t shape, std::uint8_t turn,
-                 ColorCode color);
+                 ColorCode colour);
 
 }  // namespace zelvor

@@ -22,15 +22,15 @@ bool AllFigureCells(const FigureBox& box, const FigureFields& figure, Visit visi
 
 }  // namespace
 
-void GlassModel::loadFigure(std::uint8_t shape, ColorCode color) {
+void GlassModel::loadFigure(std::uint8_t shape, ColorCode colour) {
     figure_ = {.FigShape = shape,
                .FigCol = NewFigureCol,
                .FigRow = NewFigureRow,
                .FigTurn = NewFigureTurn,
-               .FigColor = color};
+               .FigColor = colour};
     figureBox_.clear();
     figureBox_.load(ShapeTemplates[shape]);
-    ColorFigure(figureBox_, color);
+    ColorFigure(figureBox_, colour);
 }
 
 void GlassModel::EraseFigure() {

@@ -46,7 +46,7 @@ public:
     std::uint8_t FigureHeight() const { return zelvor::FigureHeight(figureBox_); }
 
     // Loads a new figure at the top of the glass without placing it.
-    void loadFigure(std::uint8_t shape, ColorCode color);
+    void loadFigure(std::uint8_t shape, ColorCode colour);
 
     void EraseFigure();
     bool PutFigure(MoveKind kind);

@@ -16,8 +16,8 @@ struct CountingRepaint : RepaintRequest {
 class GlassFixture : public ::testing::Test {
 protected:
     // A new figure at row 0, column 5, placed as the tick places it.
-    bool Spawn(std::uint8_t shape, ColorCode color = 3) {
-        model.loadFigure(shape, color);
+    bool Spawn(std::uint8_t shape, ColorCode colour = 3) {
+        model.loadFigure(shape, colour);
         return model.PutFigure(MoveKind::mkFall);
     }
 

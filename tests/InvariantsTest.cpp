@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRuleCase{"MoveRecoloursALandedCell", Moment::Falling, StepKind::MoveLeft, PressLeft,
                        Fault::ComesWithStep,
                        [](const GameSnapshot&, GameSnapshot& s) {
-                           LandedCell(s) = LandedCell(s) % LastFigureColor + 1;
+                           LandedCell(s) = LandedCell(s) % LastFigureColour + 1;
                        },
                        "landed content"},
         BrokenRuleCase{"MoveLeavesAFigureCellBehind", Moment::Falling, StepKind::MoveLeft,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRuleCase{
             "MovePaintsAnUnknownColour", Moment::Falling, StepKind::MoveLeft, PressLeft,
             Fault::ComesWithStep,
-            [](const GameSnapshot&, GameSnapshot& s) { FigureCell(s) = HighestColorCode; },
+            [](const GameSnapshot&, GameSnapshot& s) { FigureCell(s) = HighestColourCode; },
             "cell colours"},
         // A key that does the wrong thing, judged as the key the player pressed.
         BrokenRuleCase{"LeftMovesRight", Moment::Falling, StepKind::MoveLeft, PressRight,
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "figure shape"},
         BrokenRuleCase{"NextFigureHasNoColour", Moment::Falling, StepKind::Nothing, PressOther,
                        Fault::StaysThroughStep,
-                       [](const GameSnapshot&, GameSnapshot& s) { s.nextColor = EmptyCell; },
+                       [](const GameSnapshot&, GameSnapshot& s) { s.nextColour = EmptyCell; },
                        "next figure"},
         BrokenRuleCase{"ScoreOffTheGrid", Moment::Falling, StepKind::Nothing, PressOther,
                        Fault::StaysThroughStep,

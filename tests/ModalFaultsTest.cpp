@@ -43,7 +43,7 @@ constexpr int StormRounds = 20;
 constexpr int TowerTop = 3;
 constexpr int TowerLeft = 5;
 constexpr int TowerRight = 8;
-constexpr ColorCode TowerColor = 2;
+constexpr ColorCode TowerColour = 2;
 
 const std::array<Qt::Key, 8> StormKeys{Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
                                        Qt::Key_Space, Qt::Key_S,     Qt::Key_P,  Qt::Key_R};
@@ -124,7 +124,7 @@ Shown Look(const TMorvo1& window) {
 void ExpectSound(const Game& game) {
     const GlassGrid& glass = game.model().glass();
     for (ColorCode code : glass.cells())
-        EXPECT_LE(code, LastFigureColor);
+        EXPECT_LE(code, LastFigureColour);
     if (!game.Falling()) return;
     const FigureBox& box = game.model().box();
     const FigureFields& figure = game.model().figure();
@@ -152,7 +152,7 @@ void ExpectGameOver(const TMorvo1& window) {
 void StartGameThatEndsSoon(TMorvo1& window) {
     for (int row = TowerTop; row < GlassRows; ++row)
         for (int col = TowerLeft; col <= TowerRight; ++col)
-            window.game().model().glass().at(row, col) = TowerColor;
+            window.game().model().glass().at(row, col) = TowerColour;
     QTest::keyClick(&window, Qt::Key_S);
     window.behaviour().setTickLength(FastTickMs);
 }

@@ -24,14 +24,14 @@ TEST_F(TickTest, NewWindowWaitsForStart) {
 
 TEST_F(TickTest, FirstTickBringsInThePreviewedFigureAndTheNextFallsAFullPeriodLater) {
     const std::uint8_t shape = game->NextShape();
-    const ColorCode color = game->NextColor();
+    const ColorCode colour = game->NextColor();
     game->Start();
     platform.advance(549);
     EXPECT_FALSE(game->Falling());
     platform.advance(1);
     ASSERT_TRUE(game->Falling());
     EXPECT_EQ(figure().FigShape, shape);
-    EXPECT_EQ(figure().FigColor, color);
+    EXPECT_EQ(figure().FigColor, colour);
     EXPECT_EQ(figure().FigRow, 0);
     EXPECT_EQ(figure().FigCol, 5);
     EXPECT_EQ(FilledCells(glass()), 4);
@@ -43,7 +43,7 @@ TEST_F(TickTest, FirstTickBringsInThePreviewedFigureAndTheNextFallsAFullPeriodLa
 
 TEST_F(TickTest, DrawsAreUniformOverAllShapesAndColours) {
     std::array<int, ShapeCount> shapes{};
-    std::array<int, 8> colors{};
+    std::array<int, 8> colours{};
     StartAndSpawn();
     for (int i = 0; i < 7000; ++i) {
         game->FormKeyDown(VkSpace);
@@ -51,13 +51,13 @@ TEST_F(TickTest, DrawsAreUniformOverAllShapesAndColours) {
         glass().clear();
         platform.nextTick();  // brings in the next one
         ++shapes[figure().FigShape];
-        ++colors[figure().FigColor];
+        ++colours[figure().FigColor];
     }
     for (int count : shapes)
         EXPECT_NEAR(count, 1000, 150);
-    EXPECT_EQ(colors[0], 0);
+    EXPECT_EQ(colours[0], 0);
     for (int c = 1; c <= 7; ++c)
-        EXPECT_NEAR(colors[static_cast<std::size_t>(c)], 1000, 150);
+        EXPECT_NEAR(colours[static_cast<std::size_t>(c)], 1000, 150);
 }
 
 TEST_F(TickTest, LandingScoresByShapeAndTheLabelsFollowOneTickLater) {

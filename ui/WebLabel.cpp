@@ -55,7 +55,7 @@ void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void WebLabel::showLook(bool hovered) {
     QPalette look = palette();
-    look.setColor(QPalette::WindowText, hovered ? ToQColor(Palette::Blue) : restingColor());
+    look.setColor(QPalette::WindowText, hovered ? ToQColor(Palette::Blue) : restingColour());
     setPalette(look);
 
     QFont style = font();
@@ -66,7 +66,7 @@ void WebLabel::showLook(bool hovered) {
     setFont(style);
 }
 
-QColor WebLabel::restingColor() const {
+QColor WebLabel::restingColour() const {
     const QPalette resting =
         parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     return resting.color(QPalette::WindowText);

@@ -24,7 +24,7 @@ protected:
 
 private:
     void showLook(bool hovered);
-    QColor restingColor() const;
+    QColor restingColour() const;
     void openWebAddress() const;
 
     bool gotoWebAddress_ = true;

@@ -48,7 +48,7 @@ GameSnapshot TakeSnapshot(const Game& game, const FakePlatform& platform) {
         .score = game.Score(),
         .falling = game.Falling(),
         .nextShape = game.NextShape(),
-        .nextColor = game.NextColor(),
+        .nextColour = game.NextColor(),
         .tickEnabled = platform.tickEnabled(),
         .tickLength = platform.tickLength(),
         .levelCaption = platform.shownCaption(Counter::Level),
@@ -131,7 +131,7 @@ std::string Difference(const GameSnapshot& before, const GameSnapshot& after) {
     AddIfDifferent(text, "score", before.score, after.score);
     AddIfDifferent(text, "falling", int{before.falling}, int{after.falling});
     AddIfDifferent(text, "next shape", int{before.nextShape}, int{after.nextShape});
-    AddIfDifferent(text, "next colour", int{before.nextColor}, int{after.nextColor});
+    AddIfDifferent(text, "next colour", int{before.nextColour}, int{after.nextColour});
     AddIfDifferent(text, "timer", int{before.tickEnabled}, int{after.tickEnabled});
     AddIfDifferent(text, "tick length", before.tickLength, after.tickLength);
     for (std::size_t b = 0; b < before.buttons.size(); ++b)

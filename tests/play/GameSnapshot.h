@@ -21,7 +21,7 @@ struct GameSnapshot {
     std::int32_t score = 0;
     bool falling = false;
     std::uint8_t nextShape = 0;
-    ColorCode nextColor = EmptyCell;
+    ColorCode nextColour = EmptyCell;
     bool tickEnabled = false;
     int tickLength = 0;
     std::array<bool, ButtonCount> buttons{};

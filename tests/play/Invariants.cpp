@@ -202,7 +202,7 @@ std::optional<Violation> Invariants::checkTick(const GameSnapshot& before,
     rest.shownGlass = before.shownGlass;
     if (!before.falling) {
         rest.nextShape = before.nextShape;
-        rest.nextColor = before.nextColor;
+        rest.nextColour = before.nextColour;
     }
     if (rest != before) return Broken("step changes", Difference(before, rest));
     // A fall or a new figure is one placement, and the end of every tick puts the figure back.
@@ -223,7 +223,7 @@ std::optional<Violation> Invariants::checkSpawnOrFall(const GameSnapshot& before
                                     .FigCol = SpawnCol,
                                     .FigRow = SpawnRow,
                                     .FigTurn = SpawnTurn,
-                                    .FigColor = before.nextColor};
+                                    .FigColor = before.nextColour};
         if (!after.falling || after.figure != expected)
             return Broken("spawn", "the previewed figure did not come in at the top: " +
                                        Difference(before, after));

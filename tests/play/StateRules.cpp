@@ -79,9 +79,9 @@ std::optional<Violation> CheckState(const GameSnapshot& now, GameState state, bo
     if (!FigureInsideGlass(now)) return Violation{"figure inside glass", BoxText(now.box)};
     if (now.falling && (boxCells != FigureCellCount || !FigureStandsInGlass(now)))
         return Violation{"figure in glass", "the falling figure's cells are not all in the glass"};
-    if (now.nextShape >= Orientations.size() || now.nextColor < 1 || now.nextColor > 7)
+    if (now.nextShape >= Orientations.size() || now.nextColour < 1 || now.nextColour > 7)
         return Violation{"next figure", "shape " + std::to_string(now.nextShape) + " colour " +
-                                            std::to_string(now.nextColor)};
+                                            std::to_string(now.nextColour)};
     if (now.score < 0 || now.score % PointUnit != 0)
         return Violation{"score", "score " + std::to_string(now.score)};
     if (now.level < 1 || now.level > 7)
