@@ -4,6 +4,8 @@
 #include <charconv>
 #include <chrono>
 
+#include "game/Draw.h"
+
 namespace zelvor {
 
 namespace {
@@ -26,10 +28,8 @@ Game::Game(Platform& platform, std::uint32_t seed)
 }
 
 void Game::DrawNextFigure() {
-    NextShape_ =
-        static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, ShapeCount - 1)(random_));
-    NextColor_ = static_cast<ColorCode>(
-        std::uniform_int_distribution<int>(FirstFigureColour, LastFigureColour)(random_));
+    NextShape_ = static_cast<std::uint8_t>(DrawUniform(random_, 0, ShapeCount - 1));
+    NextColor_ = static_cast<ColorCode>(DrawUniform(random_, FirstFigureColour, LastFigureColour));
 }
 
 void Game::NewFigure() {

@@ -2,11 +2,14 @@
 #include "web/PageDescription.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "frontend/Accelerators.h"
+#include "frontend/FrontEnd.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/KeyPress.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
 #include "frontend/SpeedButtons.h"
@@ -198,6 +201,41 @@ void Help(Json& json) {
     json.close('}');
 }
 
+struct Named {
+    std::string_view name;
+    int value;
+};
+
+void Numbers(Json& json, std::string_view name, std::initializer_list<Named> numbers) {
+    json.key(name).open('{');
+    for (const Named& number : numbers)
+        json.key(number.name).number(number.value);
+    json.close('}');
+}
+
+template <typename E>
+Named Value(std::string_view name, E value) {
+    return {name, static_cast<int>(value)};
+}
+
+// The numbers the module's entry points take and give, under the names the page knows: the
+// browser's names of the keys that mean something, the dialogs and their answers.
+void EntryNumbers(Json& json) {
+    Numbers(json, "namedKeys",
+            {Value("ArrowLeft", NamedKey::Left), Value("ArrowUp", NamedKey::Up),
+             Value("ArrowRight", NamedKey::Right), Value("ArrowDown", NamedKey::Down),
+             Value(" ", NamedKey::Space), Value("Enter", NamedKey::Enter),
+             Value("Escape", NamedKey::Escape)});
+    json.key("unnamedKey").number(static_cast<int>(NamedKey::None));
+    Numbers(json, "dialogs",
+            {Value("help", Dialog::Help), Value("exitQuestion", Dialog::ExitQuestion),
+             Value("gameOver", Dialog::GameOver)});
+    Numbers(json, "answers",
+            {Value("ok", Answer::Ok), Value("yes", Answer::Yes), Value("no", Answer::No),
+             Value("cancel", Answer::Cancel)});
+    Numbers(json, "keyResults", {{"notTaken", KeyNotTaken}, {"taken", KeyTaken}});
+}
+
 }  // namespace
 
 std::string PageDescription() {
@@ -225,6 +263,7 @@ std::string PageDescription() {
     Message(json, "gameOver", Texts::GameOverTitle, Texts::GameOverText);
     Message(json, "exitQuestion", Texts::ExitQuestionTitle, Texts::ExitQuestionText);
     Help(json);
+    EntryNumbers(json);
     return json.close('}').take();
 }
 

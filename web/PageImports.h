@@ -19,4 +19,8 @@ void zelvor_page_next_figure(const char* text, std::size_t length);
 // Shows the game-over message and returns when it is answered; the page's ticks, paints
 // and clicks keep being served meanwhile.
 void zelvor_page_show_game_over();
+// Shows help or the exit question; the page reports its answer through zelvor_closed.
+void zelvor_page_open(int dialog);
+// The player said Yes to the exit question: the page shows that the game has ended.
+void zelvor_page_close();
 }

@@ -1,21 +1,17 @@
-// The module's entry points, which the page's script calls: start-up, ticks, keys and clicks.
+// The module's entry points, which the page's script calls: start-up, ticks, keys, clicks and
+// dialog answers, each handed to the shared behaviour.
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "frontend/Accelerators.h"
 #include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
-#include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
-#include "game/Game.h"
 #include "web/PageDescription.h"
 #include "web/PixelCanvas.h"
-#include "web/WebPlatform.h"
+#include "web/WebFrontEnd.h"
 
 namespace zelvor {
 namespace {
@@ -38,26 +34,20 @@ PixelCanvas PaintHelpSurface() {
     return surface;
 }
 
-// Everything the page shows, made once at start-up.
-struct WebGame {
-    WebGame() : window(MainWindowLayout::ClientSize()), platform(window, painter), game(platform) {
-        painter.setPreviewOrigin(MainWindowLayout::PreviewOrigin());
-        platform.attach(game);
-        for (int index = 0; index < ButtonCount; ++index) {
-            const auto button = static_cast<Button>(index);
-            platform.setButtonEnabled(button, button == Button::Start || button == Button::Close ||
-                                                  button == Button::Help);
-        }
-    }
+WebFrontEnd* TheGame = nullptr;
 
-    PixelCanvas window;
-    GlassPainter painter;
-    WebPlatform platform;
-    Game game;
-    bool timerBeforeHelp = false;
-};
+constexpr int LastCodePoint = 0x10FFFF;
 
-WebGame* TheGame = nullptr;
+// The page's numbers are checked, since a cast of one out of range would be undefined.
+template <typename E>
+std::optional<E> Checked(int value, E last) {
+    if (value < 0 || value > static_cast<int>(last)) return std::nullopt;
+    return static_cast<E>(value);
+}
+
+std::optional<Button> CheckedButton(int value) {
+    return Checked(value, Button::Help);
+}
 
 }  // namespace
 }  // namespace zelvor
@@ -68,8 +58,9 @@ extern "C" {
 
 // Makes the game and paints the window; the page has built its controls by then.
 EMSCRIPTEN_KEEPALIVE void zelvor_start() {
-    TheGame = new zelvor::WebGame();
-    TheGame->platform.PaintWindow();
+    delete TheGame;
+    TheGame = new zelvor::WebFrontEnd();
+    TheGame->paintWindow();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zelvor_description() {
@@ -78,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE const char* zelvor_description() {
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_window_pixels() {
-    return TheGame->window.pixels();
+    return TheGame->window().pixels();
 }
 
 // The page builds the help dialog with this before the game is made.
@@ -89,88 +80,53 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_help_pixels() {
 
 // A button held down by the mouse, or let go.
 EMSCRIPTEN_KEEPALIVE void zelvor_press_button(int button, bool down) {
-    TheGame->platform.PaintButton(static_cast<zelvor::Button>(button), down);
+    if (const auto which = zelvor::CheckedButton(button)) TheGame->pressButton(*which, down);
 }
 
 // The caption's width in the window's font; returns the caption's left edge in the button.
 EMSCRIPTEN_KEEPALIVE int zelvor_caption_width(int button, int width) {
-    return TheGame->platform.setCaptionWidth(static_cast<zelvor::Button>(button), width);
+    const auto which = zelvor::CheckedButton(button);
+    return which ? TheGame->setCaptionWidth(*which, width) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const zelvor::Argb* zelvor_picture(int name, bool enabled) {
-    return zelvor::PictureOf(static_cast<zelvor::PictureName>(name)).pixels(enabled).data();
+    const auto which = zelvor::Checked(name, zelvor::PictureName::ProgramIcon);
+    return which ? zelvor::PictureOf(*which).pixels(enabled).data() : nullptr;
 }
 
 // A repaint the page asks for: every cell, and the frames.
 EMSCRIPTEN_KEEPALIVE void zelvor_paint_window() {
-    TheGame->platform.PaintWindow();
+    TheGame->paintWindow();
 }
 
 EMSCRIPTEN_KEEPALIVE void zelvor_tick() {
-    TheGame->game.Timer1Timer();
+    TheGame->behaviour().tick();
 }
 
-EMSCRIPTEN_KEEPALIVE void zelvor_key(int virtualKey) {
-    if (TheGame->platform.messageOpen()) return;
-    TheGame->game.FormKeyDown(static_cast<std::uint16_t>(virtualKey));
+// A key press as the page read it: a named key or the character typed. Returns
+// zelvor::KeyNotTaken, zelvor::KeyTaken, or the answer that closes the open dialog.
+EMSCRIPTEN_KEEPALIVE int zelvor_key(int named, int character, bool alt, bool control) {
+    const auto key = zelvor::Checked(named, zelvor::NamedKey::Escape);
+    if (!key || character < 0 || character > zelvor::LastCodePoint) return zelvor::KeyNotTaken;
+    const zelvor::KeyResult result = TheGame->behaviour().key(
+        {.named = *key, .character = char32_t(character), .alt = alt, .control = control});
+    if (!result.taken) return zelvor::KeyNotTaken;
+    return result.answer ? static_cast<int>(*result.answer) : zelvor::KeyTaken;
 }
 
-// The button a letter presses, if it marks one that is enabled; -1 otherwise.
-EMSCRIPTEN_KEEPALIVE int zelvor_button_for_letter(int letter) {
-    const std::optional<zelvor::Button> button = zelvor::ButtonForLetter(static_cast<char>(letter));
-    if (!button || !TheGame->platform.buttonEnabled(*button)) return -1;
-    return static_cast<int>(*button);
-}
-
-// A click on one of the seven game buttons; Close and Help are the page's own.
 EMSCRIPTEN_KEEPALIVE void zelvor_click(int button) {
-    zelvor::Game& game = TheGame->game;
-    const zelvor::WebPlatform& platform = TheGame->platform;
-    if (platform.messageOpen() || !platform.buttonEnabled(static_cast<zelvor::Button>(button)))
-        return;
-    switch (static_cast<zelvor::Button>(button)) {
-        case zelvor::Button::MoveLeft:
-            return game.MoveLeft();
-        case zelvor::Button::Rotate:
-            return game.Rotate();
-        case zelvor::Button::MoveRight:
-            return game.MoveRight();
-        case zelvor::Button::Put:
-            return game.Put();
-        case zelvor::Button::Start:
-            return game.Start();
-        case zelvor::Button::Pause:
-            return game.Pause();
-        case zelvor::Button::Reset:
-            return game.Reset();
-        case zelvor::Button::Close:
-        case zelvor::Button::Help:
-            return;
-    }
+    if (const auto which = zelvor::CheckedButton(button)) TheGame->behaviour().click(*which);
 }
 
-// The help dialog holds the game: no ticks while it is open, then the timer as it was.
-EMSCRIPTEN_KEEPALIVE void zelvor_help_opened() {
-    TheGame->timerBeforeHelp = TheGame->platform.tickEnabled();
-    TheGame->platform.setTickEnabled(false);
+// The page closed help or the exit question with this answer.
+EMSCRIPTEN_KEEPALIVE void zelvor_closed(int dialog, int answer) {
+    const auto which = zelvor::Checked(dialog, zelvor::Dialog::GameOver);
+    const auto given = zelvor::Checked(answer, zelvor::Answer::Cancel);
+    if (which && given) TheGame->behaviour().closed(*which, *given);
 }
 
-EMSCRIPTEN_KEEPALIVE void zelvor_help_closed() {
-    TheGame->platform.setTickEnabled(TheGame->timerBeforeHelp);
-}
-
-// A hidden tab gets about a tick a second: the game pauses, as the Pause button would.
-EMSCRIPTEN_KEEPALIVE bool zelvor_pause_if_running() {
-    zelvor::WebPlatform& platform = TheGame->platform;
-    if (platform.messageOpen() || !platform.tickEnabled() ||
-        !platform.buttonEnabled(zelvor::Button::Pause))
-        return false;
-    TheGame->game.Pause();
-    return true;
-}
-
-// The player said Yes to the exit question: nothing ticks any more.
-EMSCRIPTEN_KEEPALIVE void zelvor_end() {
-    TheGame->platform.setTickEnabled(false);
+// A hidden tab gets about a tick a second.
+EMSCRIPTEN_KEEPALIVE void zelvor_pause_while_hidden() {
+    TheGame->behaviour().pauseWhileHidden();
 }
 }

@@ -19,6 +19,12 @@ mergeInto(LibraryManager.library, {
     zelvor_page_next_figure: function (text, length) {
         Module["page"].nextFigure(UTF8ToString(text, length));
     },
+    zelvor_page_open: function (dialog) {
+        Module["page"].open(dialog);
+    },
+    zelvor_page_close: function () {
+        Module["page"].close();
+    },
     // Asyncify unwinds the tick that called this and rewinds it once the message is answered,
     // so the game goes on from its call as after a desktop message box.
     zelvor_page_show_game_over: function () {

@@ -4,15 +4,25 @@
 #include <array>
 #include <cmath>
 
+#include "game/Draw.h"
+
 namespace zelvor::testing {
 
 namespace {
 
 using Random = std::mt19937;
 
+// A fraction from 0 up to 1 with 53 random bits, from the generator's own output as the game's
+// figures are, so that libc++ and libstdc++ play the same inputs from a seed.
+double DrawFraction(Random& random) {
+    const std::uint64_t high = random() >> 5;
+    const std::uint64_t low = random() >> 6;
+    return static_cast<double>((high << 26) | low) / static_cast<double>(std::uint64_t{1} << 53);
+}
+
 template <typename T, std::size_t N>
 T Pick(Random& random, const std::array<T, N>& from) {
-    return from[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
+    return from[static_cast<std::size_t>(DrawUniform(random, 0, static_cast<int>(N) - 1))];
 }
 
 constexpr std::array<std::uint16_t, 2> DropKeys{VkSpace, VkDown};
@@ -30,7 +40,7 @@ struct Kind {
 
 // Drops and side moves are common, so that games fill the glass, score and end; resets are rare,
 // so that some games run long.
-const std::array<Kind, 12> Kinds{{
+const std::array<Kind, std::tuple_size_v<KindWeights>> Kinds{{
     {10, [](Random& r) { return PlayInput::Key(Pick(r, DropKeys)); }},
     {20, [](Random& r) { return PlayInput::Key(Pick(r, SideKeys)); }},
     {8, [](Random&) { return PlayInput::Key(VkUp); }},
@@ -43,29 +53,27 @@ const std::array<Kind, 12> Kinds{{
     {20, [](Random&) { return PlayInput::NextTick(); }},
     {6,
      [](Random& r) {
-         return PlayInput::Wait(static_cast<std::uint16_t>(
-             std::uniform_int_distribution<int>(0, MaxWaitMilliseconds)(r)));
+         return PlayInput::Wait(static_cast<std::uint16_t>(DrawUniform(r, 0, MaxWaitMilliseconds)));
      }},
     {4, [](Random&) { return PlayInput::Answer(); }},
 }};
 
 // Each seed scales every weight by up to this factor either way, so seeds play differently.
 constexpr double MixSpread = 8.0;
+// Aimed play lets time pass now and then, so a figure it cannot steer still lands.
+constexpr double WaitShare = 0.25;
 
-std::discrete_distribution<std::size_t> DrawMix(Random& random) {
-    std::uniform_real_distribution<double> exponent(-1.0, 1.0);
-    std::array<double, Kinds.size()> weights{};
+KindWeights DrawMix(Random& random) {
+    KindWeights weights{};
     for (std::size_t i = 0; i < Kinds.size(); ++i)
-        weights[i] = Kinds[i].weight * std::pow(MixSpread, exponent(random));
-    return {weights.begin(), weights.end()};
+        weights[i] = Kinds[i].weight * std::pow(MixSpread, 2 * DrawFraction(random) - 1);
+    return weights;
 }
 
 // Tidy players clear rows and live long; tower builders stack high beside the columns where new
 // figures come in; the rest weigh at random.
 AimStyle DrawStyle(Random& random) {
-    const auto between = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
+    const auto between = [&](int low, int high) { return DrawUniform(random, low, high); };
     switch (between(0, 2)) {
         case 0:
             return {.fullRow = 40, .hole = 12, .height = 1, .unevenness = 1};
@@ -83,17 +91,30 @@ AimStyle DrawStyle(Random& random) {
     }
 }
 
+// The kind whose share of the summed weights the fraction falls in.
+std::size_t DrawKind(Random& random, const KindWeights& weights) {
+    double total = 0;
+    for (double weight : weights)
+        total += weight;
+    double left = DrawFraction(random) * total;
+    for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
+        if (left < weights[i]) return i;
+        left -= weights[i];
+    }
+    return weights.size() - 1;
+}
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(std::uint32_t seed)
     : random_(seed),
-      chooseKind_(DrawMix(random_)),
-      aim_(std::uniform_real_distribution<double>(0.0, 1.0)(random_)),
+      mix_(DrawMix(random_)),
+      aimShare_(DrawFraction(random_)),
       style_(DrawStyle(random_)) {}
 
 PlayInput RandomPlayer::operator()(const PlayDriver& driver) {
-    if (aim_(random_)) return aimed(driver);
-    return Kinds[chooseKind_(random_)].draw(random_);
+    if (DrawFraction(random_) < aimShare_) return aimed(driver);
+    return Kinds[DrawKind(random_, mix_)].draw(random_);
 }
 
 PlayInput RandomPlayer::aimed(const PlayDriver& driver) {
@@ -101,7 +122,7 @@ PlayInput RandomPlayer::aimed(const PlayDriver& driver) {
     if (driver.state() == GameState::Paused) return PlayInput::Click(Button::Pause);
     if (driver.state() != GameState::Running) return PlayInput::Click(Button::Start);
     const GameSnapshot now = driver.snapshot();
-    if (!now.falling || wait_(random_)) return PlayInput::NextTick();
+    if (!now.falling || DrawFraction(random_) < WaitShare) return PlayInput::NextTick();
     if (driver.stats().figures != aimedFigure_) {
         aimedFigure_ = driver.stats().figures;
         target_ = BestPlacement(now, style_);

@@ -2,6 +2,7 @@
 // a player who aims each figure, at a rate that each seed chooses too.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,9 @@
 #include "tests/play/PlayDriver.h"
 
 namespace zelvor::testing {
+
+// How much of the play each kind of input takes, as weights.
+using KindWeights = std::array<double, 12>;
 
 // The same seed on the same game gives the same inputs.
 class RandomPlayer {
@@ -23,11 +27,10 @@ private:
     PlayInput aimed(const PlayDriver& driver);
 
     std::mt19937 random_;
-    std::discrete_distribution<std::size_t> chooseKind_;
-    std::bernoulli_distribution aim_;
+    KindWeights mix_;
+    // How often the aiming player moves instead.
+    double aimShare_;
     AimStyle style_;
-    // Aimed play lets time pass now and then, so a figure it cannot steer still lands.
-    std::bernoulli_distribution wait_{0.25};
     std::int64_t aimedFigure_ = -1;
     std::optional<Placement> target_;
 };

@@ -48,6 +48,9 @@ BUTTONS = [
 ]
 MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT, START, PAUSE, RESET, CLOSE, HELP = range(9)
 LANDING_POINTS = {10, 15, 20, 25, 30}
+PAUSED = [False, False, False, False, False, True, False, True, True]
+# The preview's frame: lowered, grey along the top and left, white along the bottom and right.
+PREVIEW_FRAME = (293, 136, 44, 31)
 # The longest tick is 610 ms: this is well over two of them.
 QUIET = 1.5
 
@@ -148,6 +151,16 @@ class PageTest(unittest.TestCase):
     def open_dialog(self, dialog_id):
         return wait_until(lambda: self.driver.execute_script(
             f"return document.getElementById('{dialog_id}').open"), what=f"{dialog_id} to open")
+
+    def typed(self, key, code):
+        """A key press whose character and key position differ, as on another layout."""
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": key, "code": code, "text": key if kind == "keyDown" else ""})
+
+    def open_dialogs(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.id)")
 
     def assert_still(self, seconds=QUIET):
         before = glass_cells(self.glass_image())
@@ -322,6 +335,90 @@ class WindowTest(PageTest):
         self.driver.switch_to.window(game_tab)
         self.assertEqual(self.enabled(),
                          [False, False, False, False, False, True, False, True, True])
+
+    def test_help_closed_by_its_letter_opens_nothing_else(self):
+        self.start_and_see_figure()
+        presses = {
+            "C": lambda chain: chain.send_keys("c"),
+            "Shift+C": lambda chain: chain.key_down(Keys.SHIFT).send_keys("C").key_up(Keys.SHIFT),
+            "Alt+C": lambda chain: chain.key_down(Keys.ALT).send_keys("c").key_up(Keys.ALT),
+        }
+        for name, press in presses.items():
+            self.keys("h")
+            self.open_dialog("help")
+            press(ActionChains(self.driver)).perform()
+            time.sleep(0.3)
+            self.assertEqual(self.open_dialogs(), [], name)
+            self.assertTrue(self.buttons[PAUSE].is_enabled(), name)
+
+    def test_letters_act_as_the_character_typed_not_the_key_position(self):
+        self.start_and_see_figure()
+        with self.subTest("Dvorak: the key labelled P stands where R is on a US keyboard"):
+            self.typed("p", "KeyR")
+            self.assertEqual(self.enabled(), PAUSED)
+        with self.subTest("German: the key labelled Z stands where Y is"):
+            self.buttons[CLOSE].click()
+            self.open_dialog("exit-question")
+            self.typed("z", "KeyY")
+            time.sleep(0.3)
+            self.assertEqual(self.open_dialogs(), ["exit-question"])
+            self.assertTrue(self.window.is_displayed())
+
+    def test_an_ended_page_ignores_every_key_and_click(self):
+        self.start_and_see_figure()
+        self.keys("c")
+        self.open_dialog("exit-question")
+        self.keys("y")
+        wait_until(lambda: not self.window.is_displayed(), what="the game to end")
+        self.keys("h", "s", "c", Keys.ARROW_LEFT, Keys.SPACE, Keys.ESCAPE)
+        self.typed("h", "KeyH")
+        for button in self.buttons:
+            self.driver.execute_script("arguments[0].click()", button)
+        time.sleep(0.3)
+        self.assertEqual(self.open_dialogs(), [])
+        self.assertFalse(self.window.is_displayed())
+
+    def assert_preview_frame_exact(self, image, when):
+        x, y, width, height = PREVIEW_FRAME
+        right, bottom = x + width - 1, y + height - 1
+        frame = {}
+        for column in range(x, right):
+            frame[(column, y)] = GRAY
+        for row in range(y, bottom):
+            frame[(x, row)] = GRAY
+        for column in range(x, right + 1):
+            frame[(column, bottom)] = WHITE
+        for row in range(y, bottom + 1):
+            frame[(right, row)] = WHITE
+        wrong = {at: image.getpixel(at) for at, colour in frame.items()
+                 if image.getpixel(at) != colour}
+        self.assertEqual(wrong, {}, when)
+
+    # The frame shares its bottom row with the top row of Move left, Rotate and Move right, and
+    # lies over them, as the desktop window stacks it.
+    def test_the_preview_frame_lies_over_the_buttons_below_it(self):
+        self.assert_preview_frame_exact(self.screen_image(), "at start")
+        self.start_and_see_figure()
+        self.assert_preview_frame_exact(self.screen_image(), "buttons enabled")
+        for button, (_, _, name) in zip(self.buttons[:MOVE_RIGHT + 1], BUTTONS):
+            ActionChains(self.driver).click_and_hold(button).perform()
+            time.sleep(0.1)
+            self.assert_preview_frame_exact(self.screen_image(), f"{name} held down")
+            ActionChains(self.driver).release().perform()
+
+    def test_the_window_stands_in_the_middle_of_the_page(self):
+        try:
+            for width, height in ((1000, 900), (801, 655), (1267, 1001)):
+                self.driver.set_window_size(width, height)
+                time.sleep(0.2)
+                centre, page = self.driver.execute_script("""
+                    const box = document.getElementById('window').getBoundingClientRect();
+                    return [[box.left + box.width / 2, box.top + box.height / 2],
+                            [innerWidth / 2, innerHeight / 2]];""")
+                self.assertAlmostEqual(centre[0], page[0], delta=1, msg=(width, height))
+                self.assertAlmostEqual(centre[1], page[1], delta=1, msg=(width, height))
+        finally:
+            self.driver.set_window_size(1000, 900)
 
 
 class DenseScreenTest(PageTest):

@@ -1,10 +1,6 @@
 // The browser game's page: builds the window from the module's description, delivers ticks,
-// keys and clicks to it, and shows what it paints.
+// keys, clicks and dialog answers to it, and shows what it paints.
 import createZelvor from "./zelvor-core.mjs";
-
-const VirtualKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, " ": 32 };
-const HelpButton = 8;
-const CloseButton = 7;
 
 function element(tag, className, parent) {
   const made = document.createElement(tag);
@@ -76,19 +72,26 @@ function pictureImage(core, name, enabled, [width, height]) {
   return image;
 }
 
-// The layout is in game pixels; a fractional device ratio rounds to a whole factor, as the
-// desktop game does, so every game pixel is a square of device pixels.
-function keepWholePixels(target) {
+// The window stands in the middle of the page, as the desktop window does on its screen, from
+// a whole device pixel. The layout is in game pixels; a fractional device ratio rounds to a whole
+// factor, as the desktop game does, so every game pixel is a square of device pixels.
+function keepWholePixels(target, [width, height]) {
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
     const whole = Math.max(1, Math.round(ratio));
-    target.style.transform = whole === ratio ? "" : `scale(${whole / ratio})`;
+    const middle = (page, size) => Math.max(0, Math.round((page * ratio - size * whole) / 2)) / ratio;
+    target.style.transform = `translate(${middle(innerWidth, width)}px, ` +
+        `${middle(innerHeight, height)}px) scale(${whole / ratio})`;
+  };
+  const followRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+      fit();
+      followRatio();
+    }, { once: true });
   };
   fit();
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
-    fit();
-    keepWholePixels(target);
-  }, { once: true });
+  followRatio();
+  addEventListener("resize", fit);
 }
 
 function titled(dialog, title) {
@@ -98,7 +101,7 @@ function titled(dialog, title) {
   return element("div", "client", dialog);
 }
 
-// A message box; resolves with the answer's value once it is closed (Esc answers "").
+// A message box; its buttons' values are the names of the answers.
 function messageBox(dialog, { title, text }, iconKind, answers, style) {
   const client = titled(dialog, title);
   styleText(client, style);
@@ -108,25 +111,11 @@ function messageBox(dialog, { title, text }, iconKind, answers, style) {
   element("p", "text", client).textContent = text;
   const row = element("form", "answers", client);
   row.method = "dialog";
-  const byLetter = new Map();
   for (const [caption, value] of answers) {
     const answer = element("button", "", row);
     answer.value = value;
     captionContent(answer, caption);
-    const marker = caption.indexOf("&");
-    if (marker >= 0) byLetter.set(`Key${caption[marker + 1].toUpperCase()}`, answer);
   }
-  dialog.addEventListener("keydown", (event) => {
-    const answer = byLetter.get(event.code);
-    if (!answer || event.ctrlKey || event.metaKey) return;
-    event.preventDefault();
-    answer.click();
-  });
-  return () => new Promise((resolve) => {
-    dialog.returnValue = "";
-    dialog.addEventListener("close", () => resolve(dialog.returnValue), { once: true });
-    dialog.showModal();
-  });
 }
 
 function buildHelp(core, description, dialog) {
@@ -168,13 +157,8 @@ function buildHelp(core, description, dialog) {
       pictureImage(core, help.cancelPicture, true, glyph), 0, 0);
   captionContent(element("span", "caption", cancel), help.cancel.text);
   cancel.setAttribute("aria-label", plainCaption(help.cancel.text));
+  cancel.value = "cancel";
   cancel.setAttribute("aria-keyshortcuts", "C Alt+C");
-  dialog.addEventListener("keydown", (event) => {
-    if (event.code === "KeyC" && !event.ctrlKey && !event.metaKey) {
-      event.preventDefault();
-      cancel.click();
-    }
-  });
 }
 
 class Page {
@@ -212,19 +196,31 @@ class Page {
       }
     }
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
-    keepWholePixels(root);
+    keepWholePixels(root, description.client);
   }
 
   // Nothing of these shows at first, so they are built after the first paint.
   buildDialogs() {
     const core = this.core;
     const description = this.description;
-    buildHelp(core, description, document.getElementById("help"));
+    const { dialogs, answers } = description;
+    const help = document.getElementById("help");
+    buildHelp(core, description, help);
     const style = description.styles[description.roles.window];
-    this.askGameOver = messageBox(document.getElementById("game-over"), description.gameOver,
-        "information", [["OK", "ok"]], style);
-    this.askExit = messageBox(document.getElementById("exit-question"),
-        description.exitQuestion, "question", [["&Yes", "yes"], ["&No", "no"]], style);
+    const gameOver = document.getElementById("game-over");
+    messageBox(gameOver, description.gameOver, "information", [["OK", "ok"]], style);
+    const exitQuestion = document.getElementById("exit-question");
+    messageBox(exitQuestion, description.exitQuestion, "question",
+        [["&Yes", "yes"], ["&No", "no"]], style);
+    this.dialogs = new Map([[dialogs.help, help], [dialogs.exitQuestion, exitQuestion],
+      [dialogs.gameOver, gameOver]]);
+    this.answerNames = new Map(Object.entries(answers).map(([name, value]) => [value, name]));
+    // The buttons' values name the answers; Esc by the browser's own hand answers Cancel.
+    for (const which of [dialogs.help, dialogs.exitQuestion]) {
+      const dialog = this.dialogs.get(which);
+      dialog.addEventListener("close", () => core._zelvor_closed(which,
+          Object.hasOwn(answers, dialog.returnValue) ? answers[dialog.returnValue] : answers.cancel));
+    }
     this.listen();
   }
 
@@ -257,52 +253,35 @@ class Page {
     for (const release of ["pointerup", "pointerleave", "pointercancel"]) {
       button.addEventListener(release, () => press(false));
     }
-    button.addEventListener("click", () => this.clicked(index));
+    button.addEventListener("click", () => this.core._zelvor_click(index));
     this.buttons[index] = button;
   }
 
   listen() {
-    document.addEventListener("keydown", (event) => this.keyDown(event));
+    // First of all listeners, so that a key the module takes reaches nothing else.
+    window.addEventListener("keydown", (event) => this.keyDown(event), { capture: true });
     document.addEventListener("visibilitychange", () => {
-      if (document.hidden) this.core._zelvor_pause_if_running();
+      if (document.hidden) this.core._zelvor_pause_while_hidden();
     });
     document.getElementById("play-again").addEventListener("click", () => location.reload());
   }
 
+  // Every press goes to the module once, as the player means it: a named key, or the character
+  // typed in the player's layout. A letter with Ctrl or Meta is never taken, so the browser's
+  // shortcuts stay the browser's; Enter and Space on a dialog's button stay the button's.
   keyDown(event) {
-    if (document.querySelector("dialog[open]")) return;
-    const virtualKey = VirtualKeys[event.key];
-    if (virtualKey !== undefined && !event.ctrlKey && !event.metaKey) {
-      event.preventDefault();
-      this.core._zelvor_key(virtualKey);
-      return;
-    }
-    if (event.ctrlKey || event.metaKey || !event.code.startsWith("Key")) return;
-    const button = this.core._zelvor_button_for_letter(event.code.charCodeAt(3));
-    if (button < 0) return;
+    const { namedKeys, unnamedKey, keyResults } = this.description;
+    const named = Object.hasOwn(namedKeys, event.key) ? namedKeys[event.key] : unnamedKey;
+    const typed = [...event.key];
+    const character = named === unnamedKey && typed.length === 1 ? typed[0].codePointAt(0) : 0;
+    const result = this.core._zelvor_key(named, character, event.altKey,
+        event.ctrlKey || event.metaKey);
+    if (result === keyResults.notTaken) return;
     event.preventDefault();
-    this.buttons[button].click();
-  }
-
-  async clicked(index) {
-    if (index === HelpButton) return this.showHelp();
-    if (index === CloseButton) return this.askToEnd();
-    this.core._zelvor_click(index);
-  }
-
-  showHelp() {
-    const dialog = document.getElementById("help");
-    this.core._zelvor_help_opened();
-    dialog.addEventListener("close", () => this.core._zelvor_help_closed(), { once: true });
-    dialog.showModal();
-  }
-
-  // A page cannot close itself: Yes ends the game and says so, with a way to play again.
-  async askToEnd() {
-    if (await this.askExit() !== "yes") return;
-    this.core._zelvor_end();
-    document.getElementById("window").hidden = true;
-    document.getElementById("ended").hidden = false;
+    event.stopPropagation();
+    if (result !== keyResults.taken) {
+      document.querySelector("dialog[open]")?.close(this.answerNames.get(result));
+    }
   }
 
   // The module's imports.
@@ -363,8 +342,24 @@ class Page {
     });
   }
 
+  open(dialog) {
+    const shown = this.dialogs.get(dialog);
+    shown.returnValue = "";
+    shown.showModal();
+  }
+
+  // A page cannot close itself: it says the game has ended, with a way to play again.
+  close() {
+    document.getElementById("window").hidden = true;
+    document.getElementById("ended").hidden = false;
+  }
+
   showGameOver() {
-    return this.askGameOver();
+    return new Promise((resolve) => {
+      const message = this.dialogs.get(this.description.dialogs.gameOver);
+      message.addEventListener("close", resolve, { once: true });
+      this.open(this.description.dialogs.gameOver);
+    });
   }
 }
 
