@@ -44,8 +44,6 @@ public:
     // Draws the glass and the preview: the changed cells while the game repaints them, every
     // cell for any other paint.
     void paint(Canvas& canvas);
-    // True while the game's own repaint runs: the front end need not clear the background.
-    bool repaintingChanges() const { return repaintingChanges_; }
 
     bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
     int tickLength() const { return tickLength_; }
