@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "frontend/Scaling.h"
 #include "frontend/SpeedButtons.h"
 #include "frontend/Texts.h"
+#include "tests/windows/CheckHelpers.h"
 #include "win/Fonts.h"
 #include "win/MainLabels.h"
 #include "win/Scale.h"
@@ -20,69 +20,11 @@
 #include "win/Zelvor1.h"
 #include "win/Zelvor2.h"
 
+namespace zelvor {
 namespace {
-
-int failures = 0;
-
-void Check(bool holds, const std::string& what) {
-    std::printf("%s %s\n", holds ? "ok  " : "FAIL", what.c_str());
-    if (!holds) ++failures;
-}
-
-zelvor::Size ClientSize(HWND window) {
-    RECT client;
-    GetClientRect(window, &client);
-    return {client.right, client.bottom};
-}
 
 std::string Text(zelvor::Size size) {
     return std::to_string(size.width) + " by " + std::to_string(size.height);
-}
-
-void Pump() {
-    MSG message;
-    for (int round = 0; round < 20; ++round) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
-        Sleep(20);
-    }
-}
-
-// The client area as the screen shows it, one COLORREF-like value a pixel, row by row.
-struct Pixels {
-    zelvor::Size size;
-    std::vector<DWORD> values;
-    DWORD at(int x, int y) const { return values[y * size.width + x] & 0xFFFFFF; }
-};
-
-Pixels Capture(HWND window) {
-    Pixels pixels{ClientSize(window), {}};
-    pixels.values.resize(pixels.size.width * pixels.size.height);
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(info.bmiHeader),
-                      pixels.size.width,
-                      -pixels.size.height,
-                      1,
-                      32,
-                      BI_RGB,
-                      0,
-                      0,
-                      0,
-                      0,
-                      0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ before = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.size.width, pixels.size.height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::copy_n(static_cast<const DWORD*>(bits), pixels.values.size(), pixels.values.begin());
-    SelectObject(memory, before);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-    return pixels;
 }
 
 // The areas of the main window, in layout pixels, where text is drawn: the labels as wide as
@@ -113,8 +55,10 @@ bool InAny(const std::vector<zelvor::Rect>& areas, int x, int y) {
 }
 
 }  // namespace
+}  // namespace zelvor
 
 int main(int argc, char** argv) {
+    using namespace zelvor::checks;
     if (argc != 3) return 2;
     const int dpi = std::atoi(argv[1]);
     const int factor = std::atoi(argv[2]);
@@ -129,20 +73,19 @@ int main(int argc, char** argv) {
     zelvor::TMorvo2 help(instance, scaled.handle());
     scaled.setHelpDialog(help);
     Check(ClientSize(scaled.handle()) == zelvor::Size{348 * factor, 338 * factor},
-          "the main window's client area is " + Text(ClientSize(scaled.handle())));
+          "the main window's client area is " + zelvor::Text(ClientSize(scaled.handle())));
     Check(ClientSize(help.handle()) == zelvor::Size{289 * factor, 206 * factor},
-          "the help dialog's client area is " + Text(ClientSize(help.handle())));
+          "the help dialog's client area is " + zelvor::Text(ClientSize(help.handle())));
     if (factor == 1) {
-        std::printf("%d failed\n", failures);
-        return failures == 0 ? 0 : 1;
+        return Finish();
     }
 
     ShowWindow(scaled.handle(), SW_SHOWNORMAL);
     UpdateWindow(scaled.handle());
-    Pump();
-    const Pixels big = Capture(scaled.handle());
+    Pump(400);
+    const Pixels big = CaptureClient(scaled.handle());
     std::vector<zelvor::Rect> text;
-    AddTextAreas(scaled.handle(), text);
+    zelvor::AddTextAreas(scaled.handle(), text);
 
     // The same window at 1x, beside it in the same process.
     zelvor::ScaleForDpi(zelvor::BaseDpi);
@@ -150,15 +93,15 @@ int main(int argc, char** argv) {
     zelvor::TMorvo1 plain;
     ShowWindow(plain.handle(), SW_SHOWNORMAL);
     UpdateWindow(plain.handle());
-    Pump();
-    const Pixels small = Capture(plain.handle());
-    AddTextAreas(plain.handle(), text);
+    Pump(400);
+    const Pixels small = CaptureClient(plain.handle());
+    zelvor::AddTextAreas(plain.handle(), text);
 
     int wrong = 0;
     std::string first;
     for (int y = 0; y < small.size.height; ++y)
         for (int x = 0; x < small.size.width; ++x) {
-            if (InAny(text, x, y)) continue;
+            if (zelvor::InAny(text, x, y)) continue;
             for (int dy = 0; dy < factor; ++dy)
                 for (int dx = 0; dx < factor; ++dx)
                     if (big.at(x * factor + dx, y * factor + dy) != small.at(x, y) && wrong++ == 0)
@@ -166,6 +109,5 @@ int main(int argc, char** argv) {
         }
     Check(wrong == 0, "outside text every pixel is a square of the 1x window's pixel: " +
                           std::to_string(wrong) + " wrong, the first at " + first);
-    std::printf("%d failed\n", failures);
-    return failures == 0 ? 0 : 1;
+    return Finish();
 }
