@@ -1,4 +1,4 @@
-// One factor for the program: the help dialog opens centred over the main window's screen.
+// One factor for the program: the help dialog follows the main window's density.
 #include "win/Scale.h"
 
 #include "frontend/Scaling.h"

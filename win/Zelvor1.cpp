@@ -157,7 +157,7 @@ void TMorvo1::changeDpi(int dpi, const RECT& suggested) {
         MakeFonts();
         for (std::optional<SpeedButton>& button : buttons_)
             button->place();
-        helpDialog_->place();
+        if (helpDialog_ != nullptr) helpDialog_->place();
     }
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

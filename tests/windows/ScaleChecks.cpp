@@ -1,5 +1,6 @@
 // The Windows game at the display density Wine is set to: the factor it takes, the windows'
-// sizes, and, above 1x, every pixel outside text a square of the 1x window's pixel.
+// sizes, and every pixel outside text at 2x a square of the 1x window's pixel: against a second
+// window at 1x, or at 1x against the same window told it moved to a screen of 192 dpi.
 // Usage: zelvor_scale_checks.exe DPI FACTOR. Exits 0 when all hold.
 #include <windows.h>
 
@@ -54,6 +55,26 @@ bool InAny(const std::vector<zelvor::Rect>& areas, int x, int y) {
     return false;
 }
 
+// Every pixel of the big picture outside the areas is a square of the small one's.
+void CheckDoubled(const checks::Pixels& big, const checks::Pixels& small,
+                  const std::vector<Rect>& text, const std::string& where) {
+    constexpr int Factor = 2;
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < small.size.height; ++y)
+        for (int x = 0; x < small.size.width; ++x) {
+            if (InAny(text, x, y)) continue;
+            for (int dy = 0; dy < Factor; ++dy)
+                for (int dx = 0; dx < Factor; ++dx)
+                    if (big.at(x * Factor + dx, y * Factor + dy) != small.at(x, y) && wrong++ == 0)
+                        first = " from " + std::to_string(x) + "," + std::to_string(y);
+        }
+    checks::Check(
+        big.size == Size{small.size.width * Factor, small.size.height * Factor} && wrong == 0,
+        where + " every pixel is a square of the 1x window's pixel: " + std::to_string(wrong) +
+            " wrong" + first);
+}
+
 }  // namespace
 }  // namespace zelvor
 
@@ -76,13 +97,35 @@ int main(int argc, char** argv) {
           "the main window's client area is " + zelvor::Text(ClientSize(scaled.handle())));
     Check(ClientSize(help.handle()) == zelvor::Size{289 * factor, 206 * factor},
           "the help dialog's client area is " + zelvor::Text(ClientSize(help.handle())));
-    if (factor == 1) {
-        return Finish();
-    }
-
     ShowWindow(scaled.handle(), SW_SHOWNORMAL);
     UpdateWindow(scaled.handle());
     Pump(400);
+    if (factor == 1) {
+        // Moved to a screen of twice the density, the same window grows where Windows suggests.
+        const zelvor::checks::Pixels small = CaptureClient(scaled.handle());
+        std::vector<zelvor::Rect> text;
+        zelvor::AddTextAreas(scaled.handle(), text);
+        constexpr int Doubled = 2 * zelvor::BaseDpi;
+        RECT suggested{20, 30, 20 + 2 * 360, 30 + 2 * 370};
+        SendMessageA(scaled.handle(), WM_DPICHANGED, MAKEWPARAM(Doubled, Doubled),
+                     reinterpret_cast<LPARAM>(&suggested));
+        Pump(400);
+        RECT frame;
+        GetWindowRect(scaled.handle(), &frame);
+        Check(frame.left == 20 && frame.top == 30,
+              "moved to 192 dpi, the window stands where suggested: " + std::to_string(frame.left) +
+                  "," + std::to_string(frame.top));
+        Check(ClientSize(scaled.handle()) == zelvor::Size{696, 676},
+              "moved to 192 dpi, its client area is " + zelvor::Text(ClientSize(scaled.handle())));
+        Check(ClientSize(help.handle()) == zelvor::Size{578, 412},
+              "moved to 192 dpi, the help dialog's client area is " +
+                  zelvor::Text(ClientSize(help.handle())));
+        zelvor::AddTextAreas(scaled.handle(), text);
+        zelvor::CheckDoubled(CaptureClient(scaled.handle()), small, text,
+                             "moved to 192 dpi, outside text");
+        return Finish();
+    }
+
     const Pixels big = CaptureClient(scaled.handle());
     std::vector<zelvor::Rect> text;
     zelvor::AddTextAreas(scaled.handle(), text);
@@ -94,20 +137,7 @@ int main(int argc, char** argv) {
     ShowWindow(plain.handle(), SW_SHOWNORMAL);
     UpdateWindow(plain.handle());
     Pump(400);
-    const Pixels small = CaptureClient(plain.handle());
     zelvor::AddTextAreas(plain.handle(), text);
-
-    int wrong = 0;
-    std::string first;
-    for (int y = 0; y < small.size.height; ++y)
-        for (int x = 0; x < small.size.width; ++x) {
-            if (zelvor::InAny(text, x, y)) continue;
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx)
-                    if (big.at(x * factor + dx, y * factor + dy) != small.at(x, y) && wrong++ == 0)
-                        first = std::to_string(x) + "," + std::to_string(y);
-        }
-    Check(wrong == 0, "outside text every pixel is a square of the 1x window's pixel: " +
-                          std::to_string(wrong) + " wrong, the first at " + first);
+    zelvor::CheckDoubled(big, CaptureClient(plain.handle()), text, "outside text");
     return Finish();
 }
