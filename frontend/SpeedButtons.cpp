@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "frontend/Texts.h"
+
 namespace zelvor {
 namespace {
 
@@ -37,6 +39,10 @@ Control ControlOf(Button which) {
 
 std::optional<PictureName> PictureOfButton(Button which) {
     return RowOf(which).picture;
+}
+
+std::string_view ShownHint(Button which, bool) {
+    return Texts::Buttons[static_cast<std::size_t>(which)].hint;
 }
 
 }  // namespace zelvor

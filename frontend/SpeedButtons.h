@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Pictures.h"
@@ -12,5 +13,8 @@ namespace zelvor {
 Control ControlOf(Button which);
 // Pause and Reset have captions only.
 std::optional<PictureName> PictureOfButton(Button which);
+// The hint a button shows under the pointer, enabled or not: a greyed button still says what it
+// is for. Every front end reads its hints here, at each change of the button's state.
+std::string_view ShownHint(Button which, bool enabled);
 
 }  // namespace zelvor

@@ -312,5 +312,24 @@ TEST_F(MainWindowTest, GameOverShowsTheMessageAndEmptiesTheGlass) {
     EXPECT_EQ(Screen().pixelColor(ToQRect(GlassPainter::GlassCellRect(0, 6)).center()), Navy);
 }
 
+TEST_F(MainWindowTest, EveryButtonKeepsItsHintEnabledOrDisabled) {
+    const std::vector<std::pair<SpeedButton*, QString>> hints{
+        {window.SpeedButton1, "Move left"},  {window.SpeedButton2, "Rotate"},
+        {window.SpeedButton3, "Move right"}, {window.SpeedButton4, "Put"},
+        {window.SpeedButton5, "Start game"}, {window.SpeedButton6, "Pause game"},
+        {window.SpeedButton7, "Reset game"}, {window.SpeedButton8, "Exit program"},
+        {window.SpeedButton9, "Show help"},
+    };
+    // Before the start Pause is disabled; after it, Start is.
+    for (const bool started : {false, true}) {
+        if (started) StartAndSpawn();
+        EXPECT_EQ(window.SpeedButton5->isEnabled(), !started);
+        EXPECT_EQ(window.SpeedButton6->isEnabled(), started);
+        for (const auto& [button, hint] : hints)
+            EXPECT_EQ(button->toolTip(), hint)
+                << hint.toStdString() << (button->isEnabled() ? " enabled" : " disabled");
+    }
+}
+
 }  // namespace
 }  // namespace zelvor::testing

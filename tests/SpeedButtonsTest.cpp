@@ -1,7 +1,11 @@
-// Which control each button of the game is, so where it stands, and which picture it shows.
+// Which control each button of the game is, so where it stands, which picture it shows, and the
+// hint it gives enabled or not.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "frontend/SpeedButtons.h"
 
@@ -30,6 +34,21 @@ TEST(SpeedButtonsTest, EachButtonStandsInItsPlaceWithItsPicture) {
         EXPECT_EQ(MainWindowLayout::geometry(ControlOf(row.button)), row.place);
         EXPECT_EQ(PictureOfButton(row.button), row.picture);
     }
+}
+
+TEST(SpeedButtonsTest, EveryButtonShowsItsHintEnabledOrNot) {
+    const std::pair<Button, std::string_view> table[] = {
+        {Button::MoveLeft, "Move left"},   {Button::Rotate, "Rotate"},
+        {Button::MoveRight, "Move right"}, {Button::Put, "Put"},
+        {Button::Start, "Start game"},     {Button::Pause, "Pause game"},
+        {Button::Reset, "Reset game"},     {Button::Close, "Exit program"},
+        {Button::Help, "Show help"},
+    };
+    for (const auto& [button, hint] : table)
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(std::string(hint) + (enabled ? " enabled" : " disabled"));
+            EXPECT_EQ(ShownHint(button, enabled), hint);
+        }
 }
 
 }  // namespace

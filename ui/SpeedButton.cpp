@@ -1,6 +1,7 @@
 // The shared face of the button, and its caption in Qt's text.
 #include "ui/SpeedButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <cstddef>
 
@@ -15,15 +16,25 @@ namespace zelvor {
 
 SpeedButton::SpeedButton(QWidget* parent, Button which)
     : QAbstractButton(parent),
+      which_(which),
       caption_(ToQString(Texts::Buttons[static_cast<std::size_t>(which)].caption)),
       plainCaption_(QString(caption_).remove(u'&')),
       picture_(PictureOfButton(which) ? &PictureOf(*PictureOfButton(which)) : nullptr) {
     const QString hint = ToQString(Texts::Buttons[static_cast<std::size_t>(which)].hint);
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(hint);
+    showHint();
     // Screen readers get the caption as the name; a picture-only button is named by its hint.
     setAccessibleName(caption_.isEmpty() ? hint : plainCaption_);
     setAccessibleDescription(hint);
+}
+
+void SpeedButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) showHint();
+    QAbstractButton::changeEvent(event);
+}
+
+void SpeedButton::showHint() {
+    setToolTip(ToQString(ShownHint(which_, isEnabled())));
 }
 
 void SpeedButton::paintEvent(QPaintEvent*) {

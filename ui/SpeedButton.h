@@ -23,8 +23,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showHint();
+
+    Button which_;
     QString caption_;
     // Without its '&', as it is measured.
     QString plainCaption_;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "win/Scale.h"
+
 namespace zelvor {
 namespace {
 
@@ -47,7 +49,7 @@ const char* ChooseFace(Typeface face) {
 HFONT MakeFont(const TextStyle& style, bool underlined) {
     LOGFONTA font{};
     // Negative: the character height, without the internal leading.
-    font.lfHeight = -style.pixels;
+    font.lfHeight = -style.pixels * ScaleFactor();
     font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
     font.lfUnderline = underlined ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -58,6 +60,9 @@ HFONT MakeFont(const TextStyle& style, bool underlined) {
 }  // namespace
 
 void MakeFonts() {
+    for (HFONT& font : fonts)
+        if (font != nullptr) DeleteObject(font);
+    if (underlinedDialog != nullptr) DeleteObject(underlinedDialog);
     for (std::size_t i = 0; i < fonts.size(); ++i)
         fonts[i] = MakeFont(TextStyles[i], false);
     underlinedDialog = MakeFont(StyleOf(TextRole::Dialog), true);

@@ -8,7 +8,8 @@
 
 namespace zelvor {
 
-// Makes every font once; the program calls it before any window is created.
+// Makes every font at the scale factor's size: once before any window is created, and again
+// whenever the factor changes.
 void MakeFonts();
 HFONT FontOf(TextRole role);
 // The help dialog's link while the pointer is over it.

@@ -3,6 +3,7 @@
 
 #include "frontend/Bevels.h"
 #include "win/GdiCanvas.h"
+#include "win/Scale.h"
 
 namespace zelvor {
 
@@ -26,7 +27,9 @@ void PaintMainBevel(HDC dc, Control bevel) {
 void PaintLaterBevels(HDC dc, Control control) {
     const Point origin = MainWindowLayout::geometry(control).topLeft();
     POINT before;
-    SetViewportOrgEx(dc, -origin.x, -origin.y, &before);
+    // The viewport's origin is in device pixels.
+    const Point device = Scaled(origin);
+    SetViewportOrgEx(dc, -device.x, -device.y, &before);
     for (int i = static_cast<int>(control) + 1; i < ControlCount; ++i)
         if (IsBevel(static_cast<Control>(i))) PaintMainBevel(dc, static_cast<Control>(i));
     SetViewportOrgEx(dc, before.x, before.y, nullptr);

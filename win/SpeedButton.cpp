@@ -14,6 +14,7 @@
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
 #include "win/MainBevels.h"
+#include "win/Scale.h"
 #include "win/TextDrawing.h"
 #include "win/Tooltips.h"
 
@@ -38,10 +39,20 @@ void SpeedButton::RegisterWindowClass(HINSTANCE instance) {
     Register(instance, {ClassName, LoadCursor(nullptr, IDC_HAND)});
 }
 
-SpeedButton::SpeedButton(HWND parent, Button which, HWND tooltips) : which_(which) {
-    create(ClassName, CText(AccessibleName(which)).c_str(), WS_CHILD | WS_VISIBLE,
-           MainWindowLayout::geometry(ControlOf(which)), parent, IdOf(which));
-    AddTooltip(tooltips, window_, TextOf(which).hint);
+SpeedButton::SpeedButton(HWND parent, Button which, HWND tooltips)
+    : which_(which), tooltips_(tooltips) {
+    const Rect place = Scaled(MainWindowLayout::geometry(ControlOf(which)));
+    create(ClassName, CText(AccessibleName(which)).c_str(), WS_CHILD | WS_VISIBLE, place, parent,
+           IdOf(which));
+    // The button's own tool while it is enabled, its parent's area while it is not.
+    AddTooltip(tooltips, window_, ShownHint(which, true));
+    AddAreaTooltip(tooltips, parent, IdOf(which), place, ShownHint(which, false));
+}
+
+void SpeedButton::place() {
+    const Rect place = Scaled(MainWindowLayout::geometry(ControlOf(which_)));
+    MoveWindow(window_, place.x, place.y, place.width, place.height, TRUE);
+    MoveAreaTooltip(tooltips_, GetParent(window_), IdOf(which_), place);
 }
 
 void SpeedButton::setEnabled(bool enabled) {

@@ -19,6 +19,8 @@ public:
     SpeedButton(HWND parent, Button which, HWND tooltips);
     bool enabled() const { return IsWindowEnabled(window_) != FALSE; }
     void setEnabled(bool enabled);
+    // Moves the button to its place at the current scale factor.
+    void place();
 
     static constexpr int FirstId = 100;
     static int IdOf(Button which) { return FirstId + static_cast<int>(which); }
@@ -30,6 +32,7 @@ private:
     bool pointerInside(LPARAM lParam) const;
 
     Button which_;
+    HWND tooltips_;
     // The mouse went down on the button and has not been released.
     bool held_ = false;
     // Drawn pushed in: held, with the pointer over the button.

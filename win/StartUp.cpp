@@ -6,6 +6,7 @@
 
 #include "win/Fonts.h"
 #include "win/PictureBitmaps.h"
+#include "win/Scale.h"
 #include "win/SpeedButton.h"
 #include "win/WebLabel.h"
 #include "win/Zelvor1.h"
@@ -15,6 +16,7 @@ namespace zelvor {
 void PrepareWindows(HINSTANCE instance) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&commonControls);
+    ScaleForDpi(DpiOf(nullptr));
     MakeFonts();
     MakePictureBitmaps();
     TMorvo1::RegisterWindowClass(instance);

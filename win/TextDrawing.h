@@ -19,7 +19,7 @@ struct TextLook {
     Ampersand ampersand = Ampersand::Literal;
 };
 
-// The size of the text on one line, as a label sized to its text takes it.
+// The size of the text on one line in layout pixels, as a label sized to its text takes it.
 Size TextSize(HDC dc, const TextLook& look, std::string_view text);
 
 // Draws the text on one line over what is there; format adds alignment (DT_CENTER,

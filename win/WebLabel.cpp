@@ -8,6 +8,7 @@
 #include "win/CText.h"
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
+#include "win/Scale.h"
 #include "win/TextDrawing.h"
 
 namespace zelvor {
@@ -38,11 +39,17 @@ void WebLabel::RegisterWindowClass(HINSTANCE instance) {
     Register(instance, {ClassName, LoadCursor(nullptr, IDC_ARROW)});
 }
 
-WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text) : text_(text) {
-    HDC dc = GetDC(parent);
-    const Size size = TextSize(dc, LookOf(false), text);
-    ReleaseDC(parent, dc);
-    create(ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, MakeRect(topLeft, size), parent);
+WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text)
+    : topLeft_(topLeft), text_(text) {
+    create(ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, {}, parent);
+    place();
+}
+
+void WebLabel::place() {
+    HDC dc = GetDC(window_);
+    const Rect area = Scaled(MakeRect(topLeft_, TextSize(dc, LookOf(false), text_)));
+    ReleaseDC(window_, dc);
+    MoveWindow(window_, area.x, area.y, area.width, area.height, TRUE);
 }
 
 void WebLabel::setHovered(bool hovered) {

@@ -20,6 +20,8 @@ public:
 
     // Sized to its text at topLeft; its background is the parent's colour.
     WebLabel(HWND parent, Point topLeft, std::string_view text);
+    // Moves and sizes the label at the current scale factor.
+    void place();
     bool GotoWebAddress = true;
     // The program's own fixed https address; nothing from outside reaches the shell.
     std::string_view WebAddress;
@@ -31,6 +33,7 @@ private:
     void setHovered(bool hovered);
     void open() const;
 
+    Point topLeft_;
     std::string_view text_;
     bool hovered_ = false;
     bool held_ = false;

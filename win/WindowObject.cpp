@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win/Failure.h"
+#include "win/Scale.h"
 
 namespace zelvor {
 
@@ -34,7 +35,9 @@ void WindowObject::paintMessage() {
     HDC dc = BeginPaint(window_, &paintStruct);
     RECT client;
     GetClientRect(window_, &client);
-    paint(dc, {0, 0, client.right, client.bottom});
+    const ScaledDc scaled(dc);
+    const Size size = Unscaled({client.right, client.bottom});
+    paint(dc, {0, 0, size.width, size.height});
     EndPaint(window_, &paintStruct);
 }
 

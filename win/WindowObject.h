@@ -28,13 +28,13 @@ public:
 protected:
     ~WindowObject() = default;
 
-    // Creates the window, or ends the program; its messages, WM_CREATE included, go to onMessage
-    // from then on, and WM_PAINT to paint. Without a background brush the class erases nothing
-    // before a paint.
+    // Creates the window at a place in device pixels, or ends the program; its messages, WM_CREATE
+    // included, go to onMessage from then on, and WM_PAINT to paint. Without a background brush the
+    // class erases nothing before a paint.
     void create(const char* className, const char* title, DWORD style, Rect place, HWND parent,
                 int id = 0);
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    // Draws the part of the client area that needs it.
+    // Draws the part of the client area that needs it, in layout pixels.
     virtual void paint(HDC dc, Rect client) = 0;
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window_, message, wParam, lParam);

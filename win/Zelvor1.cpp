@@ -6,10 +6,12 @@
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Texts.h"
 #include "win/CText.h"
+#include "win/Fonts.h"
 #include "win/GdiCanvas.h"
 #include "win/MainBevels.h"
 #include "win/MainLabels.h"
 #include "win/Placement.h"
+#include "win/Scale.h"
 #include "win/Tooltips.h"
 #include "win/Zelvor2.h"
 
@@ -67,7 +69,7 @@ void TMorvo1::RegisterWindowClass(HINSTANCE instance) {
 }
 
 TMorvo1::TMorvo1() {
-    const Size framed = FramedSize(MainWindowLayout::ClientSize(), WindowStyle);
+    const Size framed = FramedSize(Scaled(MainWindowLayout::ClientSize()), WindowStyle);
     create(ClassName, CText(Texts::WindowTitle).c_str(), WindowStyle,
            MakeRect(CentredOnScreen(framed), framed), nullptr);
 }
@@ -102,6 +104,14 @@ LRESULT TMorvo1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (id >= 0 && id < ButtonCount) behaviour_->click(static_cast<Button>(id));
             }
             return 0;
+        case WM_DPICHANGED:
+            changeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_SIZE:
+            // Restored from the taskbar, the window may be shown without the paint that a
+            // modal box's loop would owe it.
+            if (wParam == SIZE_RESTORED) repaintAll();
+            break;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -142,9 +152,28 @@ void TMorvo1::paint(HDC dc, Rect) {
     behaviour_->paint(canvas);
 }
 
+void TMorvo1::changeDpi(int dpi, const RECT& suggested) {
+    if (ScaleForDpi(dpi)) {
+        MakeFonts();
+        for (std::optional<SpeedButton>& button : buttons_)
+            button->place();
+        if (helpDialog_ != nullptr) helpDialog_->place();
+    }
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(window_, Scaled(MainWindowLayout::ClientSize()));
+    repaintAll();
+}
+
+void TMorvo1::repaintAll() {
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void TMorvo1::invalidate(Rect area) {
     if (area.empty()) return;
-    const RECT rect{area.x, area.y, area.right(), area.bottom()};
+    const Rect device = Scaled(area);
+    const RECT rect{device.x, device.y, device.right(), device.bottom()};
     InvalidateRect(window_, &rect, TRUE);
 }
 
@@ -160,8 +189,11 @@ void TMorvo1::stopTimer() {
 // cells that changed, which lie inside the areas.
 void TMorvo1::repaint(const RepaintAreas&) {
     HDC dc = GetDC(window_);
-    GdiCanvas canvas(dc);
-    behaviour_->paint(canvas);
+    {
+        const ScaledDc scaled(dc);
+        GdiCanvas canvas(dc);
+        behaviour_->paint(canvas);
+    }
     ReleaseDC(window_, dc);
 }
 

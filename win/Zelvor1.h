@@ -45,6 +45,10 @@ private:
     void paint(HDC dc, Rect client) override;
     void PaintControls(HDC dc);
     void invalidate(Rect area);
+    // Takes the scale factor of the density, at the top-left corner the system suggests.
+    void changeDpi(int dpi, const RECT& suggested);
+    // Every pixel of the window and its controls, as after the window is uncovered.
+    void repaintAll();
 
     std::optional<TickTimer> Timer1;
     std::array<std::optional<SpeedButton>, ButtonCount> buttons_;

@@ -16,6 +16,7 @@
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
 #include "win/Placement.h"
+#include "win/Scale.h"
 #include "win/TextDrawing.h"
 #include "win/Tooltips.h"
 
@@ -41,7 +42,7 @@ HBRUSH PeachBrush() {
 }
 
 void PlaceControl(HWND control, HelpControl which) {
-    const Rect place = HelpDialogLayout::geometry(which);
+    const Rect place = Scaled(HelpDialogLayout::geometry(which));
     MoveWindow(control, place.x, place.y, place.width, place.height, FALSE);
 }
 
@@ -105,9 +106,6 @@ INT_PTR TMorvo2::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TMorvo2::FormCreate() {
     SetWindowTextA(dialog_, CText(Texts::HelpTitle).c_str());
-    const Size framed = FramedSize(HelpDialogLayout::ClientSize(), DialogStyle);
-    SetWindowPos(dialog_, nullptr, 0, 0, framed.width, framed.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog_, GWLP_HINSTANCE));
     WebLabel1.emplace(dialog_, HelpDialogLayout::geometry(HelpControl::WebLabel1).topLeft(),
@@ -117,14 +115,22 @@ void TMorvo2::FormCreate() {
                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
                                    dialog_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr),
                    "the help dialog's Cancel button");
+    AddTooltip(MakeTooltips(dialog_), BitBtn1, Texts::CancelHint);
+    place();
+}
+
+void TMorvo2::place() {
+    FitClientArea(dialog_, Scaled(HelpDialogLayout::ClientSize()));
+    WebLabel1->place();
     PlaceControl(BitBtn1, HelpControl::BitBtn1);
     SendMessageA(BitBtn1, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(TextRole::Dialog)), FALSE);
-    AddTooltip(MakeTooltips(dialog_), BitBtn1, Texts::CancelHint);
+    InvalidateRect(dialog_, nullptr, TRUE);
 }
 
 void TMorvo2::FormPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog_, &paint);
+    const ScaledDc scaled(dc);
     GdiCanvas canvas(dc);
     const TextLook text{FontOf(TextRole::Dialog), Palette::Black};
     for (int i = 0; i < HelpControlCount; ++i) {
@@ -165,7 +171,10 @@ void TMorvo2::FormPaint() {
 
 void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
-    const RECT& face = item.rcItem;
+    const ScaledDc scaled(dc);
+    const Size size =
+        Unscaled({item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top});
+    const RECT face{0, 0, size.width, size.height};
     const TextLook look{FontOf(TextRole::Dialog), Palette::Black, Ampersand::MarksAccelerator};
     ButtonLook state;
     state.picture = &PictureOf(PictureName::Close);
@@ -178,6 +187,10 @@ void TMorvo2::PaintCancel(const DRAWITEMSTRUCT& item) {
     if ((item.itemState & ODS_FOCUS) != 0) {
         RECT focus = face;
         InflateRect(&focus, -FocusInset, -FocusInset);
+        // The dotted frame keeps one device pixel's dots; only its place scales.
+        focus = {focus.left * ScaleFactor(), focus.top * ScaleFactor(), focus.right * ScaleFactor(),
+                 focus.bottom * ScaleFactor()};
+        ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
         DrawFocusRect(dc, &focus);
     }
 }

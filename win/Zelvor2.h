@@ -19,6 +19,8 @@ public:
     // Shows the dialog with the owner disabled until it closes; the result is always IDCANCEL,
     // the only way it closes.
     int ShowModal();
+    // Sizes the dialog and places its controls at the current scale factor.
+    void place();
 
     HWND handle() const { return dialog_; }
 

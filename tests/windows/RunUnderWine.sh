@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test of the Windows game under Wine in an X server of its own. The Wine prefix lives in
 # the build directory and is made on first use: no network, no installer dialogs.
+# ZELVOR_WINE_DPI, if set, is the new prefix's display density.
 # Usage: RunUnderWine.sh PREFIX TEST [ARGUMENTS...]
 set -euo pipefail
 prefix=$(realpath -m "$1")
@@ -17,6 +18,12 @@ if [ ! -f "$prefix/system.reg" ]; then
     # No display: the first start's progress window has nowhere to go.
     env -u DISPLAY wineboot --init
     wineserver --wait
+    # A display density of the test's own: Wine reads it as Windows' "Make text bigger".
+    if [ -n "${ZELVOR_WINE_DPI:-}" ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$ZELVOR_WINE_DPI" /f >/dev/null
+        wineserver --wait
+    fi
 fi
 
 # Wine's own processes end with the test, inside its X server.
