@@ -125,7 +125,9 @@ void Buttons(Json& json) {
             .key("caption")
             .text(text.caption)
             .key("hint")
-            .text(text.hint)
+            .text(ShownHint(button, true))
+            .key("disabledHint")
+            .text(ShownHint(button, false))
             .key("letter")
             .text(letter ? std::string_view(&*letter, 1) : std::string_view{})
             .close('}');

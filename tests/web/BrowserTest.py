@@ -189,6 +189,11 @@ class WindowTest(PageTest):
                              (x, y), text)
         self.assertEqual(self.enabled(),
                          [False, False, False, False, True, False, False, True, True])
+        # A button keeps its hint as it is enabled and disabled.
+        self.keys("s")
+        wait_until(lambda: self.enabled()[5], what="Pause enabled after S")
+        self.assertEqual([button.get_attribute("title") for button in self.buttons],
+                         [hint for _, hint, _ in BUTTONS])
 
     def test_empty_glass_its_frame_and_margins(self):
         image = self.screen_image()

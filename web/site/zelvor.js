@@ -167,6 +167,7 @@ class Page {
     this.timer = 0;
     this.pending = null;
     this.buttons = [];
+    this.hints = [];
     this.captions = [];
     this.counters = [];
     this.shown = false;
@@ -224,14 +225,15 @@ class Page {
     this.listen();
   }
 
-  buildButton({ at, caption, hint, letter }, index, root) {
+  buildButton({ at, caption, hint, disabledHint, letter }, index, root) {
     const button = element("button", "speed", root);
     styleText(button, this.description.styles[this.description.roles.window]);
     button.type = "button";
     place(button, at);
-    button.title = hint;
+    button.title = disabledHint;
     button.tabIndex = -1;
     button.disabled = true;
+    this.hints[index] = { hint, disabledHint };
     button.setAttribute("aria-label", caption ? plainCaption(caption) : hint);
     if (letter) button.setAttribute("aria-keyshortcuts", `${letter} Alt+${letter}`);
     // The face and the picture are the window's paint; the caption is text over them.
@@ -300,7 +302,9 @@ class Page {
   }
 
   setButtonEnabled(index, enabled) {
-    this.buttons[index].disabled = !enabled;
+    const button = this.buttons[index];
+    button.disabled = !enabled;
+    button.title = enabled ? this.hints[index].hint : this.hints[index].disabledHint;
   }
 
   // The painted picture stands beside the caption, so the module learns its width in the
