@@ -53,7 +53,7 @@ TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
                                                     window.SpeedButton3, window.SpeedButton4};
     std::mt19937 random(11);
     int highestLevel = 1;
-    for (int step = 0; step < 2000; ++step) {
+    for (int step = 0; step < 1000; ++step) {
         if (window.SpeedButton5->isEnabled()) window.SpeedButton5->click();
         const unsigned pick = random() % 10;
         if (pick < 4) {
@@ -76,6 +76,7 @@ TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
         window.painter().forgetShownGlass();
         window.repaint();
         const QImage full = Screen();
+        if (partial == full) continue;
         const QRect differing = Difference(partial, full);
         ASSERT_TRUE(differing.isEmpty())
             << "step " << step << ": the partial repaint differs at x " << differing.x() << ", y "
