@@ -36,13 +36,15 @@ std::optional<std::uint16_t> CommandKey(NamedKey key) {
 }  // namespace
 
 Behaviour::Behaviour(FrontEnd& frontEnd, Point previewOrigin) : frontEnd_(frontEnd), game_(*this) {
-    painter_.setPreviewOrigin(previewOrigin);
-    for (int i = 0; i < ButtonCount; ++i)
-        setButtonEnabled(static_cast<Button>(i), EnabledAtStart(static_cast<Button>(i)));
+    setUp(previewOrigin);
 }
 
 Behaviour::Behaviour(FrontEnd& frontEnd, Point previewOrigin, std::uint32_t seed)
     : frontEnd_(frontEnd), game_(*this, seed) {
+    setUp(previewOrigin);
+}
+
+void Behaviour::setUp(Point previewOrigin) {
     painter_.setPreviewOrigin(previewOrigin);
     for (int i = 0; i < ButtonCount; ++i)
         setButtonEnabled(static_cast<Button>(i), EnabledAtStart(static_cast<Button>(i)));

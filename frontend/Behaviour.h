@@ -74,6 +74,8 @@ private:
         return static_cast<std::size_t>(which);
     }
 
+    // The preview's place and the buttons' starting states.
+    void setUp(Point previewOrigin);
     KeyResult dialogKey(const KeyPress& press) const;
     void showHelp();
     void end();
