@@ -29,6 +29,11 @@ protected:
     TMorvo1 window;
 };
 
+// The box is active before it has given the focus to its button; a player's keys come after.
+void WaitForFocusIn(QMessageBox& box) {
+    QTest::qWaitFor([&] { return box.isAncestorOf(QApplication::focusWidget()); }, 10000);
+}
+
 // The smallest rectangle holding every pixel in which the two pictures differ.
 QRect Difference(const QImage& a, const QImage& b) {
     QRect differing;
@@ -100,6 +105,7 @@ protected:
     void OpenAndRead(const std::function<void(QMessageBox&)>& read) {
         WhenModalOpens([&](QWidget& modal) {
             auto& box = dynamic_cast<QMessageBox&>(modal);
+            WaitForFocusIn(box);
             read(box);
             box.button(GetParam().buttons.testFlag(QMessageBox::No) ? QMessageBox::No
                                                                     : QMessageBox::Ok)
@@ -148,7 +154,11 @@ class ExitAnswers : public PlayerView, public ::testing::WithParamInterface<Exit
 // Each way a player answers the question; Yes ends the game, No leaves it as it was.
 TEST_P(ExitAnswers, ReachTheGame) {
     window.SpeedButton5->click();
-    WhenModalOpens([](QWidget& modal) { GetParam().give(dynamic_cast<QMessageBox&>(modal)); });
+    WhenModalOpens([](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        WaitForFocusIn(box);
+        GetParam().give(box);
+    });
     window.SpeedButton8->click();
     EXPECT_EQ(window.behaviour().ended(), GetParam().ends);
     EXPECT_EQ(window.Timer1->isActive(), !GetParam().ends);
