@@ -154,6 +154,16 @@ class ExitAnswers : public PlayerView, public ::testing::WithParamInterface<Exit
 // Each way a player answers the question; Yes ends the game, No leaves it as it was.
 TEST_P(ExitAnswers, ReachTheGame) {
     window.SpeedButton5->click();
+    // An answer that does not reach the box would leave it open for good: fail, do not hang.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "the answer did not close the question";
+            box->done(QMessageBox::No);
+        }
+    });
+    guard.start(20000);
     WhenModalOpens([](QWidget& modal) {
         auto& box = dynamic_cast<QMessageBox&>(modal);
         WaitForFocusIn(box);
