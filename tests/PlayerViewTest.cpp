@@ -31,7 +31,9 @@ protected:
 
 // The box is active before it has given the focus to its button; a player's keys come after.
 void WaitForFocusIn(QMessageBox& box) {
-    QTest::qWaitFor([&] { return box.isAncestorOf(QApplication::focusWidget()); }, 10000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return box.isAncestorOf(QApplication::focusWidget()); }, 10000))
+        << "the box never took the focus";
 }
 
 // The smallest rectangle holding every pixel in which the two pictures differ.
