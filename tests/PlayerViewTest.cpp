@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <random>
 
 #include "tests/ModalAnswer.h"
@@ -101,6 +102,11 @@ struct BoxLook {
     QMessageBox::StandardButton focused;
 };
 
+// By name: printed as raw bytes, the cases' padding would read as uninitialised memory.
+void PrintTo(const BoxLook& look, std::ostream* out) {
+    *out << look.name;
+}
+
 class MessageBoxLook : public PlayerView, public ::testing::WithParamInterface<BoxLook> {
 protected:
     // Opens the box the case names; the box is read, then answered by its last button.
@@ -150,6 +156,10 @@ struct ExitAnswer {
     std::function<void(QMessageBox&)> give;
     bool ends;
 };
+
+void PrintTo(const ExitAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
 
 class ExitAnswers : public PlayerView, public ::testing::WithParamInterface<ExitAnswer> {};
 
