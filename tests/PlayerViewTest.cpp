@@ -13,7 +13,9 @@
 
 #include "tests/ModalAnswer.h"
 #include "ui/SpeedButton.h"
+#include "ui/WebLabel.h"
 #include "ui/Zelvor1.h"
+#include "ui/Zelvor2.h"
 
 namespace zelvor::testing {
 namespace {
@@ -221,6 +223,21 @@ TEST_F(PlayerView, ThePointerIsAHandOverTheWholeWindow) {
             EXPECT_EQ(shown.cursor().shape(), Qt::PointingHandCursor)
                 << x << "," << y << " over " << shown.metaObject()->className();
         }
+}
+
+// The help dialog keeps the ordinary pointer everywhere, over its link too: the link shows
+// itself by its colour and underline only.
+TEST_F(PlayerView, TheHelpDialogKeepsTheOrdinaryPointerOverItsLink) {
+    TMorvo2 help(&window);
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QPoint link = help.WebLabel1->geometry().center();
+    for (const QPoint point : {link, help.WebLabel1->geometry().topLeft(), QPoint(5, 5)}) {
+        const QWidget* under = help.childAt(point);
+        const QWidget& shown = under ? *under : help;
+        EXPECT_EQ(shown.cursor().shape(), Qt::ArrowCursor)
+            << point.x() << "," << point.y() << " over " << shown.metaObject()->className();
+    }
 }
 
 }  // namespace
