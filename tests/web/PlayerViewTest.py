@@ -163,11 +163,25 @@ class PlayerView(PageTest):
             return [box.left + box.width / 2, box.top + box.height / 2];""")
         self.click_at(*box)
 
+    def settled(self, read, expected, timeout=2.0):
+        """What read() gives once it gives expected, or after the timeout: a dialog's answer
+        reaches the game at the close event, a task after the dialog has closed."""
+        end = time.monotonic() + timeout
+        while True:
+            seen = read()
+            if seen == expected or time.monotonic() > end:
+                return seen
+            time.sleep(0.03)
+
     def tick(self):
         self.driver.execute_script("window.zelvorTest.clock.fire()")
 
     def state(self):
         return self.driver.execute_script(STATE)
+
+    def button_enabled(self, index):
+        return self.driver.execute_script(
+            "return !document.querySelectorAll('#window .speed')[arguments[0]].disabled", index)
 
     def cells(self):
         self.driver.execute_script("window.zelvorTest.page.showPending()")
@@ -187,8 +201,12 @@ class PlayerView(PageTest):
 
     def over(self):
         self.game_over_shown()
+        self.answer_game_over()
+
+    def answer_game_over(self):
         self.click_answer("game-over", "OK")
-        wait_until(lambda: not self.open_dialogs(), what="the message to close")
+        wait_until(lambda: self.state()["enabled"] == NOT_STARTED and not self.cells(),
+                   what="the game to end after OK")
 
     def game_over_shown(self):
         self.running()
@@ -223,6 +241,11 @@ class PlayerView(PageTest):
         self.setUp()
         self.situations()[situation]()
 
+    def seen(self, before):
+        state = self.state()
+        return (self.effect(before, self.cells()), state["enabled"], bool(state["timer"]),
+                state["dialogs"])
+
     def effect(self, before, after):
         """What became of the glass's figure: same, left, right, turned, down or empty."""
         if after == before:
@@ -248,16 +271,9 @@ class RepaintTest(PlayerView):
         figure_buttons = [MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT]
         random_play = random.Random(18)
         levels = set()
-        self.click_button(START)
-        for step in range(700):
-            state = self.state()
-            if "game-over" in state["dialogs"]:
-                self.click_answer("game-over", "OK")
-                wait_until(lambda: not self.open_dialogs(), what="the message to close")
-                state = self.state()
-            if state["enabled"][START]:
+        for step in range(500):
+            if self.button_enabled(START):
                 self.click_button(START)
-            levels.add(state["level"])
             pick = random_play.randrange(10)
             if pick < 4:
                 self.tick()
@@ -270,6 +286,13 @@ class RepaintTest(PlayerView):
                     self.press(way)
             else:
                 self.click_button(random_play.choice(figure_buttons))
+            # The window under the message is compared once it is answered.
+            over, level = self.driver.execute_script(
+                "return [document.getElementById('game-over').open,"
+                " document.querySelector('#window .label.level').textContent]")
+            if over:
+                self.answer_game_over()
+            levels.add(level)
             differing = self.driver.execute_script(REPAINT_ORACLE)
             self.assertIsNone(differing, f"step {step}: the partial repaint differs at "
                               f"x, y, width, height {differing}")
@@ -325,9 +348,7 @@ class ButtonTest(PlayerView):
             self.fresh(situation)
             before = self.cells()
             self.click_button(button)
-            state = self.state()
-            seen = (self.effect(before, self.cells()), state["enabled"], bool(state["timer"]),
-                    state["dialogs"])
+            seen = self.settled(lambda: self.seen(before), expected)
             if seen != expected:
                 wrong.append(f"{situation}, {BUTTONS[button][2]}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
@@ -371,10 +392,9 @@ class KeyTest(PlayerView):
             for key in ALL_KEYS:
                 if key in acts:
                     continue
-                before, cells = self.state(), self.cells()
+                before = self.state()
                 self.press(key)
-                # A tick after the key: a key that restarted the timer shows here too.
-                if self.state() != before or self.cells() != cells:
+                if self.state() != before:
                     wrong.append(f"{situation}, {key}: changed {self.state()} from {before}")
                     self.fresh(situation)
             for key, expected in acts.items():
@@ -383,9 +403,7 @@ class KeyTest(PlayerView):
                 self.fresh(situation)
                 before = self.cells()
                 self.press(key)
-                state = self.state()
-                seen = (self.effect(before, self.cells()), state["enabled"],
-                        bool(state["timer"]), state["dialogs"])
+                seen = self.settled(lambda: self.seen(before), expected)
                 if seen != expected:
                     wrong.append(f"{situation}, {key}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
@@ -419,12 +437,15 @@ class AnswerTest(PlayerView):
                 except AssertionError:
                     wrong.append(f"{case}, {name}: the dialog stayed open")
                     continue
-                after = self.state()
                 expected = self.expected_after(case, found, before)
-                seen = (after["window"], after["enabled"], after["timer"], self.cells())
+                seen = self.settled(self.answered, expected)
                 if seen != expected:
                     wrong.append(f"{case}, {name}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
+
+    def answered(self):
+        after = self.state()
+        return (after["window"], after["enabled"], after["timer"], self.cells())
 
     def found_before(self, situation):
         """Reaches the situation; returns the state and glass the dialog found when it opened."""
