@@ -205,8 +205,8 @@ class PlayerView(PageTest):
 
     def answer_game_over(self):
         self.click_answer("game-over", "OK")
-        wait_until(lambda: self.state()["enabled"] == NOT_STARTED and not self.cells(),
-                   what="the game to end after OK")
+        wait_until(lambda: not self.open_dialogs() and not self.cells(),
+                   what="the glass to empty after OK")
 
     def game_over_shown(self):
         self.running()
