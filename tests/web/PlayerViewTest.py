@@ -122,6 +122,7 @@ def same_letter(letter):
 class PlayerView(PageTest):
     def setUp(self):
         super().setUp()
+        self.reached = None
         self.assertIsNone(self.driver.execute_async_script(HOLD_THE_CLOCK))
         box = self.driver.execute_script(
             "const box = document.getElementById('window').getBoundingClientRect();"
@@ -238,8 +239,12 @@ class PlayerView(PageTest):
         }
 
     def fresh(self, situation):
+        """The situation reached anew, unless the page still shows it exactly as reached."""
+        if getattr(self, "reached", None) == (situation, self.state()):
+            return
         self.setUp()
         self.situations()[situation]()
+        self.reached = (situation, self.state())
 
     def seen(self, before):
         state = self.state()
