@@ -190,11 +190,16 @@ class PlayerView(PageTest):
 
     # The states a player reaches.
     def running(self):
+        """A game running with a figure that a turn changes, two rows down so that it has room."""
         self.click_button(START)
-        self.tick()
-        # A row down, so that a turn has room above.
-        self.tick()
-        self.assertTrue(self.cells(), "no figure after the first tick")
+        for _ in range(10):
+            for _ in range(3):
+                self.tick()
+            shape = shape_of(self.cells())[0]
+            if turned(shape) != shape:
+                return
+            self.click_button(RESET)
+        self.fail("only square figures came")
 
     def paused(self):
         self.running()
@@ -434,7 +439,6 @@ class AnswerTest(PlayerView):
             ways += [(key, lambda k=key: self.press(k)) for key in letters + focused]
             for name, give in ways:
                 found = self.found_before(situation)
-                before = self.state()
                 give()
                 try:
                     wait_until(lambda: not self.open_dialogs(), timeout=3,
@@ -442,7 +446,7 @@ class AnswerTest(PlayerView):
                 except AssertionError:
                     wrong.append(f"{case}, {name}: the dialog stayed open")
                     continue
-                expected = self.expected_after(case, found, before)
+                expected = self.expected_after(case, found)
                 seen = self.settled(self.answered, expected)
                 if seen != expected:
                     wrong.append(f"{case}, {name}: {seen}, not {expected}")
@@ -470,9 +474,9 @@ class AnswerTest(PlayerView):
         wait_until(self.focus_in_dialog, what="the dialog to take the focus")
         return found
 
-    def expected_after(self, case, found, before):
+    def expected_after(self, case, found):
         if case == "exit question":
-            return (False, before["enabled"], [], self.cells())
+            return (False, found[0]["enabled"], [], found[1])
         if case == "game-over message":
             return (True, NOT_STARTED, [], {})
         state, cells = found
@@ -482,8 +486,9 @@ class AnswerTest(PlayerView):
 class MessageBoxTest(PlayerView):
     # Title, text, buttons, the focused one and the icon, as the player reads them.
     BOXES = {
-        "game-over": ("Information", "Glass is full... Game over!", ["OK"], "OK", "information"),
-        "exit-question": ("Confirm", "Exit programm?", ["Yes", "No"], "Yes", "question"),
+        "game-over": ("Information", "Glass is full... Game over!", ["OK"], "OK",
+                      ["information", "i"]),
+        "exit-question": ("Confirm", "Exit programm?", ["Yes", "No"], "Yes", ["question", "?"]),
     }
     READ = """
         const box = document.getElementById(arguments[0]);
@@ -491,7 +496,7 @@ class MessageBoxTest(PlayerView):
         return [box.querySelector('.title-bar').textContent, box.querySelector('.text').textContent,
                 [...box.querySelectorAll('button')].map((button) => button.textContent),
                 document.activeElement.textContent,
-                [...icon.classList].filter((name) => name !== 'icon')[0]];"""
+                [[...icon.classList].filter((name) => name !== 'icon')[0], icon.textContent]];"""
 
     def test_message_boxes_as_the_player_sees_them(self):
         wrong = []
