@@ -80,10 +80,13 @@ void WebFrontEnd::stopTimer() {
     zelvor_page_stop_timer();
 }
 
-void WebFrontEnd::repaint(const RepaintAreas&) {
-    // The canvas hands over what it drew, which is no more than the areas.
+// Only the areas asked for reach the screen, as on the desktop, where the system clips the paint
+// to them.
+void WebFrontEnd::repaint(const RepaintAreas& areas) {
     behaviour_->paint(window_);
-    handOver();
+    window_.takeDrawnArea();
+    for (const Rect& area : areas.rects())
+        zelvor_page_painted(area.x, area.y, area.width, area.height);
 }
 
 void WebFrontEnd::setCaption(Counter which, std::string_view text) {

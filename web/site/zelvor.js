@@ -165,7 +165,7 @@ class Page {
   constructor(description) {
     this.description = description;
     this.timer = 0;
-    this.pending = null;
+    this.pending = [];
     this.buttons = [];
     this.hints = [];
     this.captions = [];
@@ -288,12 +288,12 @@ class Page {
 
   // The module's imports.
   startTimer(milliseconds) {
-    clearInterval(this.timer);
-    this.timer = setInterval(() => this.core._zelvor_tick(), milliseconds);
+    clock.clearInterval(this.timer);
+    this.timer = clock.setInterval(() => this.core._zelvor_tick(), milliseconds);
   }
 
   stopTimer() {
-    clearInterval(this.timer);
+    clock.clearInterval(this.timer);
     this.timer = 0;
   }
 
@@ -323,27 +323,26 @@ class Page {
     this.surface.setAttribute("aria-description", `${this.description.glassDescription}. ${text}`);
   }
 
-  // Changes reach the screen once a frame, however many paints the frame held.
+  // Changes reach the screen once a frame, however many paints the frame held; only the areas
+  // asked for, as a desktop window repaints only what was invalidated.
   painted(x, y, width, height) {
-    if (this.pending) {
-      const [left, top, right, bottom] = this.pending;
-      this.pending = [Math.min(left, x), Math.min(top, y), Math.max(right, x + width),
-        Math.max(bottom, y + height)];
-      return;
+    if (this.pending.length === 0) requestAnimationFrame(() => this.show());
+    this.pending.push([x, y, width, height]);
+  }
+
+  show() {
+    if (this.pending.length === 0) return;
+    // A view of the module's pixels, not a copy.
+    const { width, height } = this.surface;
+    const all = new ImageData(new Uint8ClampedArray(this.core.HEAPU8.buffer, this.pixels,
+        width * height * 4), width, height);
+    for (const [x, y, areaWidth, areaHeight] of this.pending) {
+      this.context.putImageData(all, 0, 0, x, y, areaWidth, areaHeight);
     }
-    this.pending = [x, y, x + width, y + height];
-    requestAnimationFrame(() => {
-      const [left, top, right, bottom] = this.pending;
-      this.pending = null;
-      // Only the changed rows go to the canvas: a view of them, not a copy.
-      const width = this.surface.width;
-      const rows = new ImageData(new Uint8ClampedArray(this.core.HEAPU8.buffer,
-          this.pixels + top * width * 4, (bottom - top) * width * 4), width, bottom - top);
-      this.context.putImageData(rows, 0, top, left, 0, right - left, bottom - top);
-      // The load benchmark times the page to here.
-      if (!this.shown) performance.mark("zelvor-first-glass");
-      this.shown = true;
-    });
+    this.pending = [];
+    // The load benchmark times the page to here.
+    if (!this.shown) performance.mark("zelvor-first-glass");
+    this.shown = true;
   }
 
   open(dialog) {
@@ -367,8 +366,25 @@ class Page {
   }
 }
 
+// The browser tests' hold on the page: their own clock for the tick timer, and a repaint of
+// the whole window shown at once beside what the frames have shown so far.
+let clock = globalThis;
+const page = new Page(null);
+
+export function useClock(replacement) {
+  clock = replacement;
+}
+
+export function showPending() {
+  page.show();
+}
+
+export function repaintWindow() {
+  page.core._zelvor_paint_window();
+  page.show();
+}
+
 async function start() {
-  const page = new Page(null);
   const core = await createZelvor({ page });
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
   page.buildWindow(core);
