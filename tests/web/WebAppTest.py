@@ -348,7 +348,7 @@ class PlayerJourneyTest(AppPage):
         self.buttons[CLOSE].click()
         self.open_dialog("exit-question")
         self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='Yes']").click()
-        self.assertEqual(self.active()[0], "play-again")
+        self.assertEqual(self.announced(), "Zelvor has ended.")
         self.assert_clean("ended")
         self.assertEqual(self.driver.execute_script("return window.zelvorViolations"), [])
 

@@ -390,8 +390,9 @@ class Page {
   // A page cannot close itself: it says the game has ended, with a way to play again.
   close() {
     document.getElementById("window").hidden = true;
-    document.getElementById("ended").hidden = false;
-    document.getElementById("play-again").focus();
+    const ended = document.getElementById("ended");
+    ended.hidden = false;
+    this.announce(ended.querySelector("p").textContent);
   }
 
   showGameOver() {
