@@ -42,6 +42,9 @@ POLICY = {
     "base-uri": "'none'",
     "form-action": "'none'",
 }
+# A script or style in the page itself: a script element without a source, a style element, or
+# a style or event attribute.
+INLINE = r"<script(?![^>]*\bsrc=)[^>]*>|<style[^>]*>|<[^>]*\s(?:style|on[a-z]+)=[^>]*>"
 ICON_SIDE = 32
 MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT, START, PAUSE, RESET, CLOSE, HELP = range(9)
 PHONE = (390, 844)
@@ -150,7 +153,8 @@ class InstallTest(AppPage):
             icon = self.icons[(f"{size}x{size}", "any")]
             factor = size // ICON_SIDE
             grown = favicon.resize((size, size), Image.NEAREST)
-            self.assertEqual(list(icon.getdata()), list(grown.getdata()), f"{size} px, by {factor}")
+            wrong = sum(a != b for a, b in zip(icon.getdata(), grown.getdata()))
+            self.assertEqual(wrong, 0, f"pixels unlike the favicon's grown by {factor}")
         # The maskable icon: silver to every edge, the picture whole inside the circle a launcher
         # keeps, four fifths of the icon's size across.
         maskable = self.icons[("512x512", "maskable")]
@@ -200,11 +204,17 @@ class OfflineTest(AppPage):
         """As at an address that is not secure, where browsers give no service worker."""
         server = serve.start(SITE)
         script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "delete Navigator.prototype.serviceWorker;"})
+            "source": """
+                delete Navigator.prototype.serviceWorker;
+                window.zelvorErrors = [];
+                addEventListener('error', (event) => zelvorErrors.push(event.message));
+                addEventListener('unhandledrejection', (event) =>
+                    zelvorErrors.push(String(event.reason)));"""})
         try:
             self.load(server.url)
             self.assertFalse(self.driver.execute_script("return 'serviceWorker' in navigator"))
             self.start_and_see_figure()
+            self.assertEqual(self.driver.execute_script("return window.zelvorErrors"), [])
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": script["identifier"]})
@@ -358,10 +368,10 @@ class PlayerJourneyTest(AppPage):
         with urllib.request.urlopen(self.server.url) as answer:
             header = answer.headers["Content-Security-Policy"]
         self.assertEqual(policy_of(meta), POLICY)
-        self.assertEqual(policy_of(header), POLICY)
+        self.assertEqual(policy_of(header or ""), POLICY)
         # Nothing inline: a policy without 'unsafe-inline' would refuse it.
         page = (SITE / "index.html").read_text()
-        self.assertNotRegex(page, r"<script(?![^>]*\bsrc=)|<style|\sstyle=|\son[a-z]+=")
+        self.assertEqual(re.findall(INLINE, page), [])
 
 
 class PhoneTest(AppPage):

@@ -408,9 +408,8 @@ class Page {
 // Offline play needs a service worker, which only a secure http(s) origin may have; anywhere
 // else the page plays as it is.
 function keepOffline() {
-  if (!("serviceWorker" in navigator) || !isSecureContext || !location.protocol.startsWith("http")) {
-    return;
-  }
+  const secureHttp = isSecureContext && location.protocol.startsWith("http");
+  if (!secureHttp || !("serviceWorker" in navigator)) return;
   navigator.serviceWorker.register("service-worker.js").catch((error) => {
     console.warn("Zelvor will not play offline:", error);
   });
