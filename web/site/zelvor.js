@@ -239,7 +239,7 @@ class Page {
     this.dialogs = new Map([[dialogs.help, help], [dialogs.exitQuestion, exitQuestion],
       [dialogs.gameOver, gameOver]]);
     this.answerNames = new Map(Object.entries(answers).map(([name, value]) => [value, name]));
-    // The focus goes back to the game before an answer can end it.
+    // A closed dialog gives the focus back to the game, where a screen reader left it.
     for (const dialog of this.dialogs.values()) {
       dialog.addEventListener("close", () => this.root.focus());
     }
