@@ -15,7 +15,6 @@ import sys
 import tempfile
 import time
 import unittest
-import urllib.parse
 import urllib.request
 
 from PIL import Image
@@ -113,21 +112,26 @@ class InstallTest(AppPage):
         self.assertEqual(manifest["url"], self.server.url + "manifest.webmanifest")
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
                          {"installabilityErrors": []})
+        # As Chromium parsed it, addresses resolved against the manifest's.
+        parsed = manifest["manifest"]
+        self.assertEqual(parsed["name"], "Zelvor 2.0")
+        self.assertEqual(parsed["display"], "kStandalone")
+        self.assertTrue(parsed["description"])
+        self.assertEqual(parsed["startUrl"], self.server.url)
+        self.assertEqual(parsed["scope"], self.server.url)
+        self.assertEqual(parsed["backgroundColor"], "rgba(%d,%d,%d,1)" % SILVER)
+        self.assertEqual(parsed["themeColor"], "rgba(%d,%d,%d,1)" % NAVY)
+        # The short name and the icons' purposes, which the parsed form leaves out, as written;
+        # relative, so that the app is the page's folder wherever it is served.
         fields = json.loads(manifest["data"])
-        self.assertEqual(fields["name"], "Zelvor 2.0")
         self.assertEqual(fields["short_name"], "Zelvor")
-        self.assertEqual(fields["display"], "standalone")
-        self.assertTrue(fields["description"])
-        # Relative, so the app is the page's folder wherever it is served.
-        self.assertEqual(urllib.parse.urljoin(manifest["url"], fields["start_url"]),
-                         self.server.url)
-        self.assertEqual(urllib.parse.urljoin(manifest["url"], fields["scope"]), self.server.url)
-        self.assertEqual(fields["background_color"].lower(), "#%02x%02x%02x" % SILVER)
-        self.assertEqual(fields["theme_color"].lower(), "#%02x%02x%02x" % NAVY)
+        self.assertEqual((fields["start_url"], fields["scope"]), ("./", "./"))
         icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"]
                  for icon in fields["icons"]}
         self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
                              set(icons))
+        self.assertEqual({icon["url"] for icon in parsed["icons"]},
+                         {self.server.url + src for src in icons.values()})
         # Each icon loads in the page, at the size it claims.
         for (sizes, purpose), src in icons.items():
             loaded = self.driver.execute_async_script("""

@@ -239,7 +239,7 @@ class Page {
     this.dialogs = new Map([[dialogs.help, help], [dialogs.exitQuestion, exitQuestion],
       [dialogs.gameOver, gameOver]]);
     this.answerNames = new Map(Object.entries(answers).map(([name, value]) => [value, name]));
-    // A closed dialog gives the focus back to the game, where a screen reader left it.
+    // A closed dialog hands the focus to the game, so that a screen reader is back in it.
     for (const dialog of this.dialogs.values()) {
       dialog.addEventListener("close", () => this.root.focus());
     }
