@@ -141,6 +141,9 @@ class InstallTest(AppPage):
                 image.onerror = () => done(null);
                 image.src = new URL(arguments[0], document.baseURI);""", src)
             self.assertEqual(loaded and f"{loaded[0]}x{loaded[1]}", sizes, (sizes, purpose))
+        description = self.driver.execute_script(
+            "return document.querySelector('meta[name=description]')?.content")
+        self.assertGreater(len(description or ""), 20)
         self.icons = {key: self.image_at(self.server.url + src).convert("RGBA")
                       for key, src in icons.items()}
         self.check_icons_are_the_favicon_grown()
@@ -171,13 +174,6 @@ class InstallTest(AppPage):
         far = max(math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) for x, y, _ in drawn)
         self.assertLessEqual(far, 0.4 * size)
         self.assertEqual({pixel[3] for _, _, pixel in drawn}, {255})
-
-    def test_the_page_describes_itself(self):
-        self.load()
-        description = self.driver.execute_script(
-            "return document.querySelector('meta[name=description]')?.content")
-        self.assertGreater(len(description or ""), 20)
-
 
 class OfflineTest(AppPage):
     def test_a_reload_with_the_server_stopped_plays(self):
@@ -413,21 +409,29 @@ class PhoneTest(AppPage):
         self.assertLessEqual({colour for _, colour in glass.getcolors(1 << 20)},
                              {NAVY, SILVER, GRAY, WHITE})
 
-    def test_every_button_is_a_finger_wide(self):
-        # Every point of a square a finger wide around each button's middle reaches that button.
-        missed = self.driver.execute_script("""
-            const half = arguments[0] / 2 - 0.5;
+    def missed_by_a_finger(self, selector):
+        """Points of a square a finger wide around each button's middle that reach another."""
+        return self.driver.execute_script("""
+            const half = arguments[1] / 2 - 0.5;
             const missed = [];
-            document.querySelectorAll('#window .speed').forEach((button, index) => {
+            document.querySelectorAll(arguments[0]).forEach((button) => {
                 const box = button.getBoundingClientRect();
                 const x = box.left + box.width / 2, y = box.top + box.height / 2;
                 for (const dx of [-half, 0, half]) for (const dy of [-half, 0, half]) {
                     const hit = document.elementFromPoint(x + dx, y + dy)?.closest('button');
-                    if (hit !== button) missed.push([button.title, dx, dy]);
+                    if (hit !== button) missed.push([button.textContent || button.title, dx, dy]);
                 }
             });
-            return missed;""", TOUCH_TARGET)
-        self.assertEqual(missed, [])
+            return missed;""", selector, TOUCH_TARGET)
+
+    def test_every_button_is_a_finger_wide(self):
+        self.assertEqual(self.missed_by_a_finger("#window .speed"), [])
+        self.buttons[HELP].click()
+        self.assertEqual(self.missed_by_a_finger("#help button"), [])
+        self.driver.find_element(By.CSS_SELECTOR, "#help button.cancel").click()
+        self.buttons[CLOSE].click()
+        self.assertEqual(self.missed_by_a_finger("#exit-question button"), [])
+        self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='No']").click()
         # A tap beside Start's face, inside the finger's square, starts the game.
         box = self.buttons[START].rect
         self.tap(box["x"] + box["width"] / 2, box["y"] + box["height"] + 0.6)
