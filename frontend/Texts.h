@@ -14,6 +14,9 @@ inline constexpr std::string_view WebsiteAddress = ZELVOR_WEBSITE;
 
 // The main window.
 inline constexpr std::string_view WindowTitle = "Zelvor 2.0";
+// What the game is, in a line, where a store or a search shows it.
+inline constexpr std::string_view Summary =
+    "Steer falling figures into full rows before the glass fills up";
 inline constexpr std::string_view Title = "Zelvor";
 inline constexpr std::string_view VersionLabel = "Ver:2.0";
 inline constexpr std::string_view LevelLabel = "Level";

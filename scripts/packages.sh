@@ -35,6 +35,18 @@ WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-p
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
 WINE_PACKAGES=(wine wine64)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
-# core's tests in wasm, and headless Chromium driven by Selenium tests it.
-WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript)
+# core's tests in wasm, and headless Chromium driven by Selenium tests it. The native compiler
+# and zlib build the tools that draw its icons and write its manifest.
+WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript g++
+    zlib1g-dev)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
+
+# What the browser tests load from npm, at the versions tests/web/package-lock.json pins, into
+# tests/web/node_modules; installed again only when the lock file changes. A Node from Debian
+# comes without npm, one from elsewhere with it.
+ensure_web_test_modules() {
+    local folder=tests/web
+    [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
+    command -v npm >/dev/null || ensure_packages npm
+    npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
+}

@@ -64,15 +64,21 @@ def gzipped(path):
 
 
 def sizes():
-    code = sum(gzipped(SITE / name) for name in ("zelvor-core.wasm", "zelvor-core.mjs",
-                                                  "zelvor.js"))
-    page = sum(gzipped(SITE / name) for name in ("index.html", "zelvor.css"))
-    fonts = {font.name: gzipped(font) for font in sorted((SITE / "fonts").iterdir())}
-    print(f"site HTML and CSS, gzipped: {page / 1024:.1f} KB", file=sys.stderr)
-    for name, size in fonts.items():
-        print(f"font {name}, gzipped: {size / 1024:.1f} KB", file=sys.stderr)
-    figure("web wasm and JS, gzipped", f"{code / 1024:.1f} KB", f"< {SIZE_BUDGET_KB} KB",
-           code < SIZE_BUDGET_KB * 1024)
+    """Everything the page loads, as a server that compresses would send it: the page, its
+    style, script, module, service worker and manifest. The icons and the fonts are printed but
+    not counted: the fonts are the system's, and the icons load only to install the app."""
+    pictures = {"favicon.ico", *(icon.name for icon in SITE.glob("icon-*.png"))}
+    loaded = ["index.html", "zelvor.css", "zelvor.js", "zelvor-core.mjs", "zelvor-core.wasm",
+              "service-worker.js", "manifest.webmanifest"]
+    for name in loaded:
+        print(f"{name}, gzipped: {gzipped(SITE / name) / 1024:.1f} KB", file=sys.stderr)
+    for name in sorted(pictures):
+        print(f"icon {name}: {(SITE / name).stat().st_size / 1024:.1f} KB", file=sys.stderr)
+    for font in sorted((SITE / "fonts").iterdir()):
+        print(f"font {font.name}, gzipped: {gzipped(font) / 1024:.1f} KB", file=sys.stderr)
+    total = sum(gzipped(SITE / name) for name in loaded)
+    figure("web page, code, service worker and manifest, gzipped", f"{total / 1024:.1f} KB",
+           f"< {SIZE_BUDGET_KB} KB", total < SIZE_BUDGET_KB * 1024)
 
 
 def first_glass(driver, url):

@@ -72,16 +72,25 @@ function pictureImage(core, name, enabled, [width, height]) {
   return image;
 }
 
+// A finger needs a target this wide, in CSS pixels, whatever the game's pixels come to.
+const TouchTarget = 24;
+
 // The window stands in the middle of the page, as the desktop window does on its screen, from
 // a whole device pixel. The layout is in game pixels; a fractional device ratio rounds to a whole
-// factor, as the desktop game does, so every game pixel is a square of device pixels.
-function keepWholePixels(target, [width, height]) {
+// factor, as the desktop game does, so every game pixel is a square of device pixels. A phone
+// gives the game its whole width instead, at whatever factor that takes; the canvases stay
+// pixelated, so the cells stay sharp.
+function placeWindow(target, [width, height]) {
+  const touch = matchMedia("(pointer: coarse)");
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    const whole = Math.max(1, Math.round(ratio));
-    const middle = (page, size) => Math.max(0, Math.round((page * ratio - size * whole) / 2)) / ratio;
+    const scale = touch.matches ? Math.min(innerWidth / width, innerHeight / height)
+                                : Math.max(1, Math.round(ratio)) / ratio;
+    const middle = (page, size) => Math.max(0, Math.round((page - size * scale) * ratio / 2)) /
+        ratio;
     target.style.transform = `translate(${middle(innerWidth, width)}px, ` +
-        `${middle(innerHeight, height)}px) scale(${whole / ratio})`;
+        `${middle(innerHeight, height)}px) scale(${scale})`;
+    target.style.setProperty("--touch-target", `${TouchTarget / scale}px`);
   };
   const followRatio = () => {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
@@ -92,13 +101,24 @@ function keepWholePixels(target, [width, height]) {
   fit();
   followRatio();
   addEventListener("resize", fit);
+  touch.addEventListener("change", fit);
 }
 
+// A dialog is named by its title bar and described by the elements given.
 function titled(dialog, title) {
   dialog.replaceChildren();
-  element("div", "title-bar", dialog).textContent = title;
-  dialog.setAttribute("aria-label", title);
+  const bar = element("div", "title-bar", dialog);
+  bar.textContent = title;
+  bar.id = `${dialog.id}-title`;
+  dialog.setAttribute("aria-labelledby", bar.id);
   return element("div", "client", dialog);
+}
+
+function describedBy(dialog, parts) {
+  parts.forEach((part, index) => {
+    part.id = `${dialog.id}-text-${index}`;
+  });
+  dialog.setAttribute("aria-describedby", parts.map((part) => part.id).join(" "));
 }
 
 // A message box; its buttons' values are the names of the answers.
@@ -108,7 +128,9 @@ function messageBox(dialog, { title, text }, iconKind, answers, style) {
   const icon = element("div", `icon ${iconKind}`, client);
   icon.textContent = iconKind === "information" ? "i" : "?";
   icon.setAttribute("aria-hidden", "true");
-  element("p", "text", client).textContent = text;
+  const message = element("p", "text", client);
+  message.textContent = text;
+  describedBy(dialog, [message]);
   const row = element("form", "answers", client);
   row.method = "dialog";
   for (const [caption, value] of answers) {
@@ -133,10 +155,14 @@ function buildHelp(core, description, dialog) {
     made.textContent = text;
     return made;
   };
+  // A screen reader reads the key table as the dialog's description.
+  const table = [];
   for (const row of help.keys) {
-    styleText(label(row.key, "key"), description.styles[description.roles.keyName]);
-    label(row.action, "action");
+    const key = label(row.key, "key");
+    styleText(key, description.styles[description.roles.keyName]);
+    table.push(key, label(row.action, "action"));
   }
+  describedBy(dialog, table);
   label(help.copyright, "centred");
   label(help.credit, "centred");
   const link = element("a", "", client);
@@ -178,6 +204,7 @@ class Page {
     this.core = core;
     const description = this.description;
     const root = document.getElementById("window");
+    this.root = root;
     root.setAttribute("aria-label", description.title);
     const [width, height] = description.client;
     this.surface = pixelCanvas("surface", width, height, root);
@@ -190,14 +217,10 @@ class Page {
       styleText(label, description.styles[role]);
       place(label, at);
       label.textContent = text;
-      if (kind === "level" || kind === "score") {
-        label.setAttribute("role", "status");
-        label.setAttribute("aria-label", description[`${kind}Name`]);
-        this.counters.push(label);
-      }
+      if (kind === "level" || kind === "score") this.counters.push(label);
     }
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
-    keepWholePixels(root, description.client);
+    placeWindow(root, description.client);
   }
 
   // Nothing of these shows at first, so they are built after the first paint.
@@ -216,6 +239,10 @@ class Page {
     this.dialogs = new Map([[dialogs.help, help], [dialogs.exitQuestion, exitQuestion],
       [dialogs.gameOver, gameOver]]);
     this.answerNames = new Map(Object.entries(answers).map(([name, value]) => [value, name]));
+    // A closed dialog hands the focus to the game, so that a screen reader is back in it.
+    for (const dialog of this.dialogs.values()) {
+      dialog.addEventListener("close", () => this.root.focus());
+    }
     // The buttons' values name the answers; Esc by the browser's own hand answers Cancel.
     for (const which of [dialogs.help, dialogs.exitQuestion]) {
       const dialog = this.dialogs.get(which);
@@ -297,8 +324,16 @@ class Page {
     this.timer = 0;
   }
 
+  // The level and the score are told together, as one change.
   setCaption(counter, text) {
     this.counters[counter].textContent = text;
+    const [level, score] = this.counters.map((label) => label.textContent);
+    const { levelName, scoreName } = this.description;
+    this.announce(`${levelName} ${level}, ${scoreName} ${score}`);
+  }
+
+  announce(text) {
+    document.getElementById("announcer").textContent = text;
   }
 
   setButtonEnabled(index, enabled) {
@@ -354,10 +389,13 @@ class Page {
   // A page cannot close itself: it says the game has ended, with a way to play again.
   close() {
     document.getElementById("window").hidden = true;
-    document.getElementById("ended").hidden = false;
+    const ended = document.getElementById("ended");
+    ended.hidden = false;
+    this.announce(ended.querySelector("p").textContent);
   }
 
   showGameOver() {
+    this.announce(this.description.gameOver.text);
     return new Promise((resolve) => {
       const message = this.dialogs.get(this.description.dialogs.gameOver);
       message.addEventListener("close", resolve, { once: true });
@@ -384,6 +422,16 @@ export function repaintWindow() {
   page.show();
 }
 
+// Offline play needs a service worker, which only a secure http(s) origin may have; anywhere
+// else the page plays as it is.
+function keepOffline() {
+  const secureHttp = isSecureContext && location.protocol.startsWith("http");
+  if (!secureHttp || !("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("service-worker.js").catch((error) => {
+    console.warn("Zelvor will not play offline:", error);
+  });
+}
+
 async function start() {
   const core = await createZelvor({ page });
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
@@ -399,3 +447,4 @@ async function start() {
 }
 
 start();
+keepOffline();
