@@ -661,14 +661,14 @@ void CheckLook(HWND box, const BoxLook& look) {
 }
 
 // The ways a player answers; each waits for the box first.
-enum class Dialog18 { HelpRunning, HelpPaused, ExitQuestion, GameOver };
+enum class DialogCase { HelpRunning, HelpPaused, ExitQuestion, GameOver };
 const char* const DialogNames[] = {"help over a running game", "help over a paused game",
                                    "the exit question", "the game-over box"};
-const char* TitleOf(Dialog18 which) {
+const char* TitleOf(DialogCase which) {
     switch (which) {
-        case Dialog18::ExitQuestion:
+        case DialogCase::ExitQuestion:
             return "Confirm";
-        case Dialog18::GameOver:
+        case DialogCase::GameOver:
             return "Information";
         default:
             return "Help";
@@ -676,16 +676,12 @@ const char* TitleOf(Dialog18 which) {
 }
 
 struct AnswerWay {
-    Dialog18 dialog;
+    DialogCase dialog;
     const char* way;
     std::function<void(HWND box)> give;
     // Yes to the exit question ends the game and its window.
     bool ends;
 };
-
-void TypeInto(WORD key, WORD modifier = 0) {
-    Type(key, modifier);
-}
 
 std::vector<AnswerWay> AnswerWays() {
     const auto click = [](const char* caption) {
@@ -695,10 +691,10 @@ std::vector<AnswerWay> AnswerWays() {
         };
     };
     const auto key = [](WORD k, WORD modifier = 0) {
-        return [k, modifier](HWND) { TypeInto(k, modifier); };
+        return [k, modifier](HWND) { Type(k, modifier); };
     };
     std::vector<AnswerWay> ways;
-    for (const Dialog18 help : {Dialog18::HelpRunning, Dialog18::HelpPaused}) {
+    for (const DialogCase help : {DialogCase::HelpRunning, DialogCase::HelpPaused}) {
         ways.push_back({help, "a click on Cancel", click("&Cancel"), false});
         ways.push_back({help, "C", key('C'), false});
         ways.push_back({help, "Shift+C", key('C', VK_SHIFT), false});
@@ -707,16 +703,16 @@ std::vector<AnswerWay> AnswerWays() {
         ways.push_back({help, "Space", key(VK_SPACE), false});
         ways.push_back({help, "Esc", key(VK_ESCAPE), false});
     }
-    const Dialog18 question = Dialog18::ExitQuestion;
+    const DialogCase question = DialogCase::ExitQuestion;
     ways.push_back({question, "a click on No", click("&No"), false});
     ways.push_back({question, "N", key('N'), false});
     ways.push_back({question, "Alt+N", key('N', VK_MENU), false});
     ways.push_back({question, "Esc", key(VK_ESCAPE), false});
     ways.push_back({question, "Tab to No, then Space",
                     [](HWND) {
-                        TypeInto(VK_TAB);
+                        Type(VK_TAB);
                         Sleep(50);
-                        TypeInto(VK_SPACE);
+                        Type(VK_SPACE);
                     },
                     false});
     ways.push_back({question, "a click on Yes", click("&Yes"), true});
@@ -725,7 +721,7 @@ std::vector<AnswerWay> AnswerWays() {
     ways.push_back({question, "Alt+Y", key('Y', VK_MENU), true});
     ways.push_back({question, "Enter on Yes", key(VK_RETURN), true});
     ways.push_back({question, "Space on Yes", key(VK_SPACE), true});
-    const Dialog18 over = Dialog18::GameOver;
+    const DialogCase over = DialogCase::GameOver;
     ways.push_back({over, "a click on OK", click("OK"), false});
     ways.push_back({over, "Enter", key(VK_RETURN), false});
     ways.push_back({over, "Space", key(VK_SPACE), false});
@@ -734,9 +730,9 @@ std::vector<AnswerWay> AnswerWays() {
 }
 
 // Opens the dialog over a game in the state it belongs to; returns once it is closed.
-void Open(Session& session, Dialog18 which) {
+void Open(Session& session, DialogCase which) {
     HWND window = session.window();
-    if (which == Dialog18::GameOver) {
+    if (which == DialogCase::GameOver) {
         // Every figure dropped where it enters, until one finds no room.
         for (int n = 0; n < 1000 && EnabledButtons(window) != Idle; ++n) {
             Tick(window);
@@ -744,7 +740,7 @@ void Open(Session& session, Dialog18 which) {
         }
         return;
     }
-    SendMessageA(window, WM_CHAR, which == Dialog18::ExitQuestion ? 'c' : 'h', 0);
+    SendMessageA(window, WM_CHAR, which == DialogCase::ExitQuestion ? 'c' : 'h', 0);
 }
 
 // Every way of answering every dialog closes it with that answer, and the game goes on as the
@@ -756,28 +752,30 @@ void CheckDialogAnswers() {
     for (const AnswerWay& way : AnswerWays()) {
         Session session;
         HWND window = session.window();
-        session.reach(way.dialog == Dialog18::HelpPaused ? State::Paused : State::Running);
+        session.reach(way.dialog == DialogCase::HelpPaused ? State::Paused : State::Running);
         const std::string enabled = EnabledButtons(window);
         const Cells before = GlassCells(window);
         bool shown = false;
         bool closed = false;
         std::string whileOpen;
+        Cells closedOn;
         const auto index = static_cast<std::size_t>(way.dialog);
         const bool look = !looked[index];
         looked[index] = true;
-        if (way.dialog != Dialog18::GameOver) session.behaviour().setTickLength(ShortTick);
+        if (way.dialog != DialogCase::GameOver) session.behaviour().setTickLength(ShortTick);
         WithScript(
             [&] {
                 HWND box = WaitForBox(TitleOf(way.dialog));
                 shown = box != nullptr;
                 if (!shown) return;
-                if (look && way.dialog == Dialog18::ExitQuestion) CheckLook(box, ExitQuestionLook);
-                if (look && way.dialog == Dialog18::GameOver) CheckLook(box, GameOverLook);
+                if (look && way.dialog == DialogCase::ExitQuestion)
+                    CheckLook(box, ExitQuestionLook);
+                if (look && way.dialog == DialogCase::GameOver) CheckLook(box, GameOverLook);
                 if (look) {
                     const Cells opened = GlassCells(window);
-                    Sleep(way.dialog == Dialog18::GameOver ? 1500 : 4 * ShortTick);
+                    Sleep(way.dialog == DialogCase::GameOver ? 1500 : 4 * ShortTick);
                     const bool moved = GlassCells(window) != opened;
-                    const bool goesOn = way.dialog == Dialog18::ExitQuestion;
+                    const bool goesOn = way.dialog == DialogCase::ExitQuestion;
                     whileOpen = moved == goesOn ? ""
                                 : goesOn        ? "the game stood still under it"
                                                 : "the glass changed under it";
@@ -790,24 +788,27 @@ void CheckDialogAnswers() {
                 closed = Closes(box);
                 if (!closed)
                     PostMessageA(box, WM_COMMAND,
-                                 way.dialog == Dialog18::ExitQuestion ? IDNO
-                                 : way.dialog == Dialog18::GameOver   ? IDOK
-                                                                      : IDCANCEL,
+                                 way.dialog == DialogCase::ExitQuestion ? IDNO
+                                 : way.dialog == DialogCase::GameOver   ? IDOK
+                                                                        : IDCANCEL,
                                  0);
             },
-            [&] { Open(session, way.dialog); });
+            [&] {
+                Open(session, way.dialog);
+                // Before any tick that follows can come.
+                if (IsWindow(window)) closedOn = GlassCells(window);
+            });
         std::string after;
         bool holds = shown && closed;
         if (way.ends) {
             holds = holds && !IsWindow(window);
-        } else if (way.dialog == Dialog18::GameOver) {
+        } else if (way.dialog == DialogCase::GameOver) {
             holds = holds && EnabledButtons(window) == Idle && Filled(GlassCells(window)) == 0;
-        } else if (way.dialog == Dialog18::ExitQuestion) {
+        } else if (way.dialog == DialogCase::ExitQuestion) {
             holds = holds && IsWindow(window) && EnabledButtons(window) == Running;
         } else {
             // Help gives back the buttons, the glass and the ticks as it found them.
-            const Cells closedOn = GlassCells(window);
-            const bool running = way.dialog == Dialog18::HelpRunning;
+            const bool running = way.dialog == DialogCase::HelpRunning;
             const DWORD end = GetTickCount() + 10 * ShortTick;
             while (GlassCells(window) == closedOn && GetTickCount() < end)
                 checks::Pump(ShortTick / 4);
@@ -826,14 +827,14 @@ void CheckDialogAnswers() {
 // Every letter and arrow that answers nothing leaves each dialog open and the game untouched:
 // the main window takes no key while a dialog is open.
 void CheckKeysUnderDialogs() {
-    for (const Dialog18 which :
-         {Dialog18::HelpRunning, Dialog18::ExitQuestion, Dialog18::GameOver}) {
+    for (const DialogCase which :
+         {DialogCase::HelpRunning, DialogCase::ExitQuestion, DialogCase::GameOver}) {
         Session session;
         HWND window = session.window();
         session.reach(State::Running);
-        const std::string answers = which == Dialog18::HelpRunning    ? "C"
-                                    : which == Dialog18::ExitQuestion ? "YN"
-                                                                      : "";
+        const std::string answers = which == DialogCase::HelpRunning    ? "C"
+                                    : which == DialogCase::ExitQuestion ? "YN"
+                                                                        : "";
         std::string taken;
         std::string enabledUnder;
         WithScript(
@@ -852,7 +853,7 @@ void CheckKeysUnderDialogs() {
                 for (const WORD arrow : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
                     presses.push_back({arrow, 0});
                 for (std::size_t i = 0; i < presses.size() && taken.empty(); ++i) {
-                    TypeInto(presses[i].first, presses[i].second);
+                    Type(presses[i].first, presses[i].second);
                     // Each letter's three presses, then a look.
                     if (i % 3 != 2 && i + 1 != presses.size()) continue;
                     Sleep(60);
@@ -863,9 +864,9 @@ void CheckKeysUnderDialogs() {
                 }
                 if (!Gone(box))
                     PostMessageA(box, WM_COMMAND,
-                                 which == Dialog18::ExitQuestion ? IDNO
-                                 : which == Dialog18::GameOver   ? IDOK
-                                                                 : IDCANCEL,
+                                 which == DialogCase::ExitQuestion ? IDNO
+                                 : which == DialogCase::GameOver   ? IDOK
+                                                                   : IDCANCEL,
                                  0);
             },
             [&] { Open(session, which); });
