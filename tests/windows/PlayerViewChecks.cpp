@@ -20,6 +20,8 @@
 #include "frontend/SpeedButtons.h"
 #include "glass/GlassGrid.h"
 #include "tests/windows/CheckHelpers.h"
+#include "tests/windows/GlassOnScreen.h"
+#include "tests/windows/PlayerInput.h"
 #include "win/SpeedButton.h"
 #include "win/StartUp.h"
 #include "win/TickTimer.h"
@@ -29,7 +31,7 @@
 namespace zelvor {
 namespace {
 
-using checks::Check;
+using namespace checks;
 
 HINSTANCE instance = nullptr;
 DWORD uiThread = 0;
@@ -37,39 +39,6 @@ DWORD uiThread = 0;
 // Longer than any check: no tick of the system timer comes unless a check asks for it.
 constexpr int NoTick = 600000;
 constexpr int ShortTick = 100;
-
-// Runs the message loop until it has been idle for a little while.
-void Settle() {
-    MSG message;
-    for (int idle = 0; idle < 3;) {
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-            idle = 0;
-        } else {
-            ++idle;
-            Sleep(5);
-        }
-    }
-}
-
-// Handles what is queued now, and what that queues.
-void Drain() {
-    MSG message;
-    for (int round = 0; round < 2; ++round) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(1);
-    }
-}
-
-void DropQuit() {
-    MSG quit;
-    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-}
 
 // Boxes a check does not answer itself are answered as a player leaving things as they were
 // would: help cancelled, the exit question with No, game over with OK. The last one seen is
@@ -94,121 +63,6 @@ void CALLBACK Dismiss(HWND, UINT, UINT_PTR, DWORD) {
             dismissed = each.title;
             PostMessageA(box, WM_COMMAND, each.answer, 0);
         }
-}
-
-void Input(std::vector<INPUT> inputs) {
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-INPUT KeyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-// A key typed as the player types it, with Shift or Alt held if given; not waited for.
-void Type(WORD key, WORD modifier = 0) {
-    std::vector<INPUT> inputs;
-    if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
-    if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
-    Input(inputs);
-}
-
-INPUT MouseInput(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    return input;
-}
-
-// A click of the left button at a point of the screen; the pointer then leaves the windows so
-// that no tooltip covers them.
-void ClickAt(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    Input({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
-}
-
-POINT MiddleOn(HWND window, Rect place) {
-    POINT middle{place.x + place.width / 2, place.y + place.height / 2};
-    ClientToScreen(window, &middle);
-    return middle;
-}
-
-POINT MiddleOf(HWND control) {
-    RECT area;
-    GetWindowRect(control, &area);
-    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-}
-
-constexpr std::array AllButtons{Button::MoveLeft, Button::Rotate, Button::MoveRight,
-                                Button::Put,      Button::Start,  Button::Pause,
-                                Button::Reset,    Button::Close,  Button::Help};
-const char* const ButtonNames[] = {"Move left", "Rotate", "Move right", "Put", "Start",
-                                   "Pause",     "Reset",  "Close",      "Help"};
-
-// Each button enabled (1) or not (0), in the order Move left, Rotate, Move right, Put, Start,
-// Pause, Reset, Close, Help.
-std::string EnabledButtons(HWND window) {
-    std::string shown;
-    for (const Button which : AllButtons)
-        shown += IsWindowEnabled(GetDlgItem(window, SpeedButton::IdOf(which))) ? '1' : '0';
-    return shown;
-}
-constexpr const char* Idle = "000010011";
-constexpr const char* Running = "111101111";
-constexpr const char* Paused = "000001011";
-
-// The glass's cells as the screen shows them, row by row: '#' for a filled cell, '.' for empty.
-using Cells = std::string;
-
-Cells GlassCells(HWND window) {
-    const checks::Pixels screen = checks::CaptureClient(window);
-    constexpr std::uint32_t Navy =
-        Palette::Navy.red << 16 | Palette::Navy.green << 8 | Palette::Navy.blue;
-    Cells cells;
-    for (int row = 0; row < GlassRows; ++row)
-        for (int col = 0; col < GlassCols; ++col) {
-            const Rect cell = GlassPainter::GlassCellRect(row, col);
-            const DWORD middle = screen.at(cell.x + cell.width / 2, cell.y + cell.height / 2);
-            cells += middle == Navy ? '.' : '#';
-        }
-    return cells;
-}
-
-int Filled(const Cells& cells) {
-    return static_cast<int>(std::count(cells.begin(), cells.end(), '#'));
-}
-
-// The cells moved by whole cells; a cell moved off the glass is lost.
-Cells Moved(const Cells& cells, int rows, int cols) {
-    Cells moved(cells.size(), '.');
-    for (int row = 0; row < GlassRows; ++row)
-        for (int col = 0; col < GlassCols; ++col) {
-            const int toRow = row + rows;
-            const int toCol = col + cols;
-            if (cells[row * GlassCols + col] == '#' && toRow >= 0 && toRow < GlassRows &&
-                toCol >= 0 && toCol < GlassCols)
-                moved[toRow * GlassCols + toCol] = '#';
-        }
-    return moved;
-}
-
-// Four cells in two rows of two: the one figure a turn leaves as it was.
-bool IsSquare(const Cells& cells) {
-    int top = GlassRows, bottom = -1, left = GlassCols, right = -1;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-        if (cells[i] == '#') {
-            top = std::min(top, i / GlassCols);
-            bottom = std::max(bottom, i / GlassCols);
-            left = std::min(left, i % GlassCols);
-            right = std::max(right, i % GlassCols);
-        }
-    return Filled(cells) == 4 && bottom - top == 1 && right - left == 1;
 }
 
 enum class Effect { Same, Left, Right, Turned, Dropped, Emptied };
@@ -287,7 +141,7 @@ public:
         for (int tries = 0; tries < 20; ++tries) {
             for (int n = 0; n < 3; ++n)
                 Tick(window());
-            if (!IsSquare(GlassCells(window()))) break;
+            if (!IsSquare(CellsOnScreen(window()))) break;
             SendMessageA(window(), WM_CHAR, 'r', 0);
         }
         if (state == State::Paused) SendMessageA(window(), WM_CHAR, 'p', 0);
@@ -353,11 +207,11 @@ Outcome ClickOutcome(State state, Button which) {
 // Runs the action and says what it did against what was expected.
 bool Observe(Session& session, const Outcome& expected, const std::function<void()>& act,
              std::string& seen) {
-    const Cells before = GlassCells(session.window());
+    const Cells before = CellsOnScreen(session.window());
     dismissed.clear();
     act();
     Settle();
-    const Cells after = GlassCells(session.window());
+    const Cells after = CellsOnScreen(session.window());
     const std::string enabled = EnabledButtons(session.window());
     seen = std::string("enabled ") + enabled + (dismissed.empty() ? "" : ", showed ") + dismissed;
     if (!Shows(expected.glass, before, after)) seen += ", glass from " + before + " to " + after;
@@ -754,7 +608,7 @@ void CheckDialogAnswers() {
         HWND window = session.window();
         session.reach(way.dialog == DialogCase::HelpPaused ? State::Paused : State::Running);
         const std::string enabled = EnabledButtons(window);
-        const Cells before = GlassCells(window);
+        const Cells before = CellsOnScreen(window);
         bool shown = false;
         bool closed = false;
         std::string whileOpen;
@@ -772,9 +626,9 @@ void CheckDialogAnswers() {
                     CheckLook(box, ExitQuestionLook);
                 if (look && way.dialog == DialogCase::GameOver) CheckLook(box, GameOverLook);
                 if (look) {
-                    const Cells opened = GlassCells(window);
+                    const Cells opened = CellsOnScreen(window);
                     Sleep(way.dialog == DialogCase::GameOver ? 1500 : 4 * ShortTick);
-                    const bool moved = GlassCells(window) != opened;
+                    const bool moved = CellsOnScreen(window) != opened;
                     const bool goesOn = way.dialog == DialogCase::ExitQuestion;
                     whileOpen = moved == goesOn ? ""
                                 : goesOn        ? "the game stood still under it"
@@ -796,23 +650,23 @@ void CheckDialogAnswers() {
             [&] {
                 Open(session, way.dialog);
                 // Before any tick that follows can come.
-                if (IsWindow(window)) closedOn = GlassCells(window);
+                if (IsWindow(window)) closedOn = CellsOnScreen(window);
             });
         std::string after;
         bool holds = shown && closed;
         if (way.ends) {
             holds = holds && !IsWindow(window);
         } else if (way.dialog == DialogCase::GameOver) {
-            holds = holds && EnabledButtons(window) == Idle && Filled(GlassCells(window)) == 0;
+            holds = holds && EnabledButtons(window) == Idle && Filled(CellsOnScreen(window)) == 0;
         } else if (way.dialog == DialogCase::ExitQuestion) {
             holds = holds && IsWindow(window) && EnabledButtons(window) == Running;
         } else {
             // Help gives back the buttons, the glass and the ticks as it found them.
             const bool running = way.dialog == DialogCase::HelpRunning;
             const DWORD end = GetTickCount() + 10 * ShortTick;
-            while (GlassCells(window) == closedOn && GetTickCount() < end)
+            while (CellsOnScreen(window) == closedOn && GetTickCount() < end)
                 checks::Pump(ShortTick / 4);
-            const bool ticked = GlassCells(window) != closedOn;
+            const bool ticked = CellsOnScreen(window) != closedOn;
             holds = holds && EnabledButtons(window) == enabled && closedOn == before &&
                     ticked == running;
             after = std::string(", then ") + (ticked ? "ticks" : "no ticks");
@@ -900,11 +754,11 @@ void CheckQueuedTicks() {
         Session session;
         HWND window = session.window();
         session.reach(State::Running);
-        const Cells before = GlassCells(window);
+        const Cells before = CellsOnScreen(window);
         PostMessageA(window, WM_TIMER, TickTimer::Id, 0);
         each.act(window);
         Settle();
-        const Cells after = GlassCells(window);
+        const Cells after = CellsOnScreen(window);
         const bool fell = after == Moved(before, 1, 0) && after != before;
         Check(fell == each.falls, std::string("a tick queued as ") + each.stop + ": the figure " +
                                       (each.falls ? "falls a row" : "stays") + "; it " +
@@ -925,11 +779,11 @@ void CheckNewTickLength() {
         SendMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
     Tick(window);
     int changes = 0;
-    Cells shown = GlassCells(window);
+    Cells shown = CellsOnScreen(window);
     const DWORD end = GetTickCount() + 1000;
     while (GetTickCount() < end) {
         checks::Pump(10);
-        const Cells now = GlassCells(window);
+        const Cells now = CellsOnScreen(window);
         if (now != shown) ++changes;
         shown = now;
     }
