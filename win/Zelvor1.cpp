@@ -185,10 +185,19 @@ void TMorvo1::stopTimer() {
     Timer1->stop();
 }
 
-// Drawn at once on the window, without waiting for WM_PAINT: the behaviour paints only the
-// cells that changed, which lie inside the areas.
-void TMorvo1::repaint(const RepaintAreas&) {
+// Drawn at once on the window, without waiting for WM_PAINT, and only inside the areas the
+// behaviour asked for, as a system paint of those areas would be.
+void TMorvo1::repaint(const RepaintAreas& areas) {
     HDC dc = GetDC(window_);
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    for (const Rect& area : areas.rects()) {
+        const Rect device = Scaled(area);
+        HRGN part = CreateRectRgn(device.x, device.y, device.right(), device.bottom());
+        CombineRgn(clip, clip, part, RGN_OR);
+        DeleteObject(part);
+    }
+    SelectClipRgn(dc, clip);
+    DeleteObject(clip);
     {
         const ScaledDc scaled(dc);
         GdiCanvas canvas(dc);

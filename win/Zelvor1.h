@@ -27,6 +27,8 @@ public:
 
     // Help shows this dialog; it is created after the window, as the program starts.
     void setHelpDialog(TMorvo2& dialog) { helpDialog_ = &dialog; }
+    // Tests hurry the game and read its level through this.
+    Behaviour& behaviour() { return *behaviour_; }
 
     void startTimer(int milliseconds) override;
     void stopTimer() override;

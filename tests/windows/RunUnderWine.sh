@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test of the Windows game under Wine in an X server of its own. The Wine prefix lives in
 # the build directory and is made on first use: no network, no installer dialogs.
-# ZELVOR_WINE_DPI, if set, is the new prefix's display density.
+# ZELVOR_WINE_DPI, if set, is the new prefix's display density. ZELVOR_WINE_UNMANAGED, if set,
+# leaves the new prefix's windows to no window manager: the X server runs none, and Wine would
+# wait two seconds for one each time a window hides.
 # Usage: RunUnderWine.sh PREFIX TEST [ARGUMENTS...]
 set -euo pipefail
 prefix=$(realpath -m "$1")
@@ -22,6 +24,10 @@ if [ ! -f "$prefix/system.reg" ]; then
     if [ -n "${ZELVOR_WINE_DPI:-}" ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
             /d "$ZELVOR_WINE_DPI" /f >/dev/null
+        wineserver --wait
+    fi
+    if [ -n "${ZELVOR_WINE_UNMANAGED:-}" ]; then
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
         wineserver --wait
     fi
 fi
