@@ -51,6 +51,7 @@ void WindowFrontEnd::open(Dialog which) {
         const bool yes = AskExit(&controls_.window);
         return behaviour_->closed(which, yes ? Answer::Yes : Answer::No);
     }
+    if (!help_ && makeHelp_) help_ = &makeHelp_();
     if (help_) help_->exec();
     behaviour_->closed(which, Answer::Cancel);
 }
