@@ -35,7 +35,7 @@ public:
     // Without a dialog set, Help makes one with this the first time it is pressed.
     void makeHelpDialogWith(std::function<QDialog&()> make) { makeHelp_ = std::move(make); }
 
-    // The areas of the game's repaint while it runs, else null.
+    // The areas the game's repaint asked the window for while it runs, else null.
     const RepaintAreas* repainting() const { return repainting_; }
 
     void startTimer(int milliseconds) override { controls_.timer.start(milliseconds); }
