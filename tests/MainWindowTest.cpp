@@ -13,7 +13,6 @@
 #include "tests/GlassText.h"
 #include "tests/KnownColours.h"
 #include "tests/ModalAnswer.h"
-#include "ui/Bevel.h"
 #include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
