@@ -1,4 +1,4 @@
-// Zelvor 2.0: creates the main window, then the hidden help dialog, and runs the game.
+// Zelvor 2.0: creates the main window and runs the game; the help dialog waits for Help.
 #include <QApplication>
 
 #include "frontend/Texts.h"
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(zelvor::ToQString(zelvor::Texts::Version));
 
     zelvor::TMorvo1 Morvo1;
-    zelvor::TMorvo2 Morvo2(&Morvo1);
-    Morvo1.setHelpDialog(Morvo2);
+    // Owned by the window, as its child.
+    Morvo1.makeHelpDialogWith([&Morvo1]() -> QDialog& { return *new zelvor::TMorvo2(&Morvo1); });
     Morvo1.show();
     return QApplication::exec();
 }

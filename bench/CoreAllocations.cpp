@@ -4,13 +4,19 @@
 #include <iostream>
 #include <string>
 
-#include "bench/Aim.h"
-#include "bench/CountingNew.h"
 #include "bench/Figures.h"
 #include "bench/NullPlatform.h"
 #include "game/Game.h"
+#include "harness/AllocationCounter.h"
+#include "harness/SteadyPlayer.h"
 
 namespace zelvor::bench {
+
+using harness::ChooseAim;
+using harness::KeyPresser;
+using harness::Placement;
+using harness::SteerTo;
+
 namespace {
 
 constexpr std::uint32_t GameSeed = 11;
@@ -80,9 +86,9 @@ int main() {
     Game game(platform, GameSeed);
     game.Start();
 
-    StartCountingAllocations();
+    const long before = harness::AllocationsSoFar();
     const PlayCounts counts = Play(game, platform);
-    const long allocations = StopCountingAllocations();
+    const long allocations = harness::AllocationsSoFar() - before;
 
     const bool played = counts.spawns > 0 && counts.moves > 0 && counts.drops > 0 &&
                         counts.landings > 0 && counts.clearedRows > 0;

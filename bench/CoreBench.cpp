@@ -6,10 +6,14 @@
 #include "bench/LandedRows.h"
 #include "bench/MedianReporter.h"
 #include "bench/NullPlatform.h"
-#include "bench/Stopwatch.h"
 #include "game/Game.h"
+#include "harness/Clock.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+using harness::SecondsSince;
+
 namespace {
 
 constexpr std::uint32_t GameSeed = 7;

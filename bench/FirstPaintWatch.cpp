@@ -11,6 +11,8 @@
 
 namespace zelvor::bench {
 
+using harness::Clock;
+
 namespace {
 
 using Pixels = std::vector<char>;

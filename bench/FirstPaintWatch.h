@@ -7,10 +7,14 @@
 #include <chrono>
 #include <optional>
 
-#include "bench/Stopwatch.h"
-#include "bench/XSession.h"
+#include "harness/Clock.h"
+#include "harness/XSession.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+
+using harness::XSession;
 
 struct PaintTimes {
     Clock::time_point mapped;

@@ -3,6 +3,7 @@
 // and for the square floor program, started side by side and played in alternating turns.
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -10,19 +11,29 @@
 #include <vector>
 
 #include "bench/Figures.h"
-#include "bench/LaunchedProgram.h"
 #include "bench/Load.h"
-#include "bench/XSession.h"
+#include "bench/Probe.h"
+#include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
+#include "harness/XSession.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+using harness::LaunchedProgram;
+using harness::XSession;
+
 namespace {
 
 using std::chrono::milliseconds;
 
-// The exit status when the figures could not be measured at all.
-constexpr int NotMeasured = 2;
 constexpr int DefaultFigures = 100;
+// Far more than a hundred figures take on a busy machine.
+constexpr std::chrono::seconds ProbeLimit{300};
+// Any wait for a window to be still ends by then.
+constexpr milliseconds SettleLimit{2000};
+// A drop's paints, however many, end within this.
+constexpr milliseconds DropLimit{1000};
 constexpr milliseconds ShowTimeout{20'000};
 constexpr milliseconds FirstPaintQuiet{500};
 // Focus moving in or out repaints a window; that settles before a key is timed.
@@ -62,17 +73,18 @@ std::optional<double> TimeKey(XSession& x, Window window, KeySym key, bool toLas
         x.waitForDamage(window, pressed + NoChangeTimeout);
     Clock::time_point last = first.value_or(pressed);
     if (first && toLast)
-        while (const auto later = x.waitForDamage(window, Clock::now() + DropQuiet))
+        while (const auto later =
+                   x.waitForDamage(window, std::min(Clock::now() + DropQuiet, pressed + DropLimit)))
             last = *later;
     x.key(key, false);
     if (!first) return std::nullopt;
-    x.settle(window, PaintQuiet);
+    x.settle(window, PaintQuiet, Clock::now() + SettleLimit);
     return MsBetween(pressed, toLast ? last : *first);
 }
 
 void Focus(XSession& x, const Player& player) {
     x.focus(player.window);
-    x.settle(player.window, FocusQuiet);
+    x.settle(player.window, FocusQuiet, Clock::now() + SettleLimit);
 }
 
 // One figure's turn: its moves, then its drop; false when a move changed nothing.
@@ -95,10 +107,12 @@ std::string Describe(const Player& player, const std::vector<double> Player::*sa
            FormatValue(spread.p99, "") + ")";
 }
 
+const std::string Budget = "median ratio at most " + FormatLimit(MaxMedianRatio, "") +
+                           ", p99 ratio at most " + FormatLimit(MaxP99Ratio, "");
+
 bool PrintKeyFigure(const char* name, const char* what, const Player& game, const Player& floor,
                     const std::vector<double> Player::*sample, const LoadWatch& load) {
-    const std::string budget = "median ratio under " + FormatLimit(MaxMedianRatio, "") +
-                               ", p99 ratio under " + FormatLimit(MaxP99Ratio, "");
+    const std::string& budget = Budget;
     const std::size_t count = std::min((game.*sample).size(), (floor.*sample).size());
     if (count == 0) return PrintFigure(name, "not measured", budget, false);
     const harness::Spread gameSpread = harness::SpreadOf(game.*sample);
@@ -110,7 +124,7 @@ bool PrintKeyFigure(const char* name, const char* what, const Player& game, cons
                                 FormatValue(p99Ratio, "") + " p99; " + what + ", " +
                                 std::to_string(count) + " presses each: " + Describe(game, sample) +
                                 "; " + Describe(floor, sample),
-                            budget, medianRatio < MaxMedianRatio && p99Ratio < MaxP99Ratio, load);
+                            budget, medianRatio <= MaxMedianRatio && p99Ratio <= MaxP99Ratio, load);
 }
 
 }  // namespace
@@ -119,12 +133,11 @@ bool PrintKeyFigure(const char* name, const char* what, const Player& game, cons
 int main(int argc, char** argv) {
     using namespace zelvor::bench;
     const LoadWatch load;
+    const Probe probe({{"key to screen, move", Budget}, {"key to screen, drop", Budget}},
+                      ProbeLimit);
     const int figures = argc > 1 ? std::atoi(argv[1]) : DefaultFigures;
     XSession x;
-    if (!x.ready()) {
-        std::cerr << "no X display with the damage and test extensions\n";
-        return NotMeasured;
-    }
+    if (!x.ready()) return probe.notMeasured("no X display with the damage and test extensions");
     // One after the other, so that neither's window maps while the other's is waited for.
     LaunchedProgram gameProgram(ZELVOR_GAME);
     Player game{"game"};
@@ -132,13 +145,11 @@ int main(int argc, char** argv) {
     LaunchedProgram floorProgram(ZELVOR_SQUARE_FLOOR);
     Player floor{"floor"};
     floor.window = x.waitForWindow(floorProgram.pid(), Clock::now() + ShowTimeout);
-    if (game.window == None || floor.window == None) {
-        std::cerr << "the game or the floor did not show\n";
-        return NotMeasured;
-    }
+    if (game.window == None || floor.window == None)
+        return probe.notMeasured("the game or the floor did not show");
     for (const Player* player : {&game, &floor}) {
         x.watchDamage(player->window);
-        x.settle(player->window, FirstPaintQuiet);
+        x.settle(player->window, FirstPaintQuiet, Clock::now() + SettleLimit);
     }
     Focus(x, game);
     x.tap(XK_s);
@@ -150,7 +161,7 @@ int main(int argc, char** argv) {
             std::cerr << "the game stopped ticking\n";
             break;
         }
-        x.settle(game.window, PaintQuiet);
+        x.settle(game.window, PaintQuiet, Clock::now() + SettleLimit);
         if (!PlayTurn(x, game)) {
             ++missed;
             continue;

@@ -13,6 +13,7 @@
 #include "bench/Figures.h"
 #include "bench/LevelSevenPlayer.h"
 #include "bench/Load.h"
+#include "bench/Probe.h"
 #include "bench/TickRecorder.h"
 #include "bench/WindowDriving.h"
 #include "harness/Percentile.h"
@@ -20,13 +21,16 @@
 #include "ui/PaintTransport.h"
 #include "ui/Scaling.h"
 #include "ui/Zelvor1.h"
-#include "ui/Zelvor2.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+using harness::SecondsSince;
+
 namespace {
 
 // The exit status when the figures could not be measured at all.
-constexpr int NotMeasured = 2;
+constexpr std::chrono::seconds ProbeLimit{120};
 constexpr std::chrono::milliseconds ExposeTimeout{5000};
 constexpr std::chrono::milliseconds MeasuredTime{10'000};
 constexpr double MinTicksPerSecond = 97;
@@ -56,6 +60,9 @@ int main(int argc, char** argv) {
     using harness::Median;
     using harness::Percentile;
     const LoadWatch load;
+    const std::string budget = "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") +
+                               "; p99 interval error under " + FormatLimit(MaxP99ErrorMs, "ms");
+    const Probe probe({{"timer at level 7", budget}}, ProbeLimit);
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
     PaintsDownTheConnection paintTransport;
@@ -65,18 +72,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
 
     TMorvo1 window;
-    TMorvo2 help(&window);
-    window.setHelpDialog(help);
     window.show();
-    if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout)) {
-        std::cerr << "the window was not shown\n";
-        return NotMeasured;
-    }
+    if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout))
+        return probe.notMeasured("the window was not shown");
     const std::optional<int> spacePresses = ReachLevelSeven(window);
-    if (!spacePresses) {
-        std::cerr << "the game did not reach level 7\n";
-        return NotMeasured;
-    }
+    if (!spacePresses) return probe.notMeasured("the game did not reach level 7");
     const int tickLength = window.Timer1->interval();
 
     TickRecorder recorder(*window.Timer1);
@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
             FormatValue(p99Error, "ms") +
             "; arrivals of the tick timer's events, timed inside a harness process that holds "
             "the window and a steady player",
-        "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") + "; p99 interval error under " +
-            FormatLimit(MaxP99ErrorMs, "ms") + playNote,
+        budget + playNote,
         played && ticksPerSecond >= MinTicksPerSecond && p99Error < MaxP99ErrorMs, load);
     return held ? 0 : 1;
 }

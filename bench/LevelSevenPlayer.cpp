@@ -9,6 +9,11 @@
 
 namespace zelvor::bench {
 
+using harness::ChooseAim;
+using harness::SteerTo;
+
+using harness::Placement;
+
 namespace {
 
 constexpr std::chrono::milliseconds GameStepTimeout{5000};

@@ -3,13 +3,15 @@
 
 #include <QObject>
 
-#include "bench/Aim.h"
+#include "harness/SteadyPlayer.h"
 
 namespace zelvor {
 class TMorvo1;
 }
 
 namespace zelvor::bench {
+
+using harness::KeyPresser;
 
 struct PlayRecord {
     int spawns = 0;

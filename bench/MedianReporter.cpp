@@ -42,6 +42,10 @@ std::string MedianReporter::error(const std::string& name) const {
     return found == errors_.end() ? std::string("not measured") : found->second;
 }
 
+std::string MedianBudget(const MedianFigure& figure) {
+    return "median under " + FormatLimit(figure.limit, figure.unitName);
+}
+
 bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& load) {
     for (const MedianFigure& figure : figures)
         benchmark::RegisterBenchmark(figure.name, figure.function)
@@ -54,7 +58,7 @@ bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& lo
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool held = true;
     for (const MedianFigure& figure : figures) {
-        const std::string budget = "median under " + FormatLimit(figure.limit, figure.unitName);
+        const std::string budget = MedianBudget(figure);
         const std::optional<double> median = reporter.median(figure.name);
         held &= median
                     ? PrintTimedFigure(figure.name,

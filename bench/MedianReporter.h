@@ -43,8 +43,11 @@ struct MedianFigure {
     double limit;
 };
 
-// Runs each figure's benchmark in repetitions and prints its median against
-// "median under limit unit"; returns whether every budget held.
+// "median under limit unit".
+std::string MedianBudget(const MedianFigure& figure);
+
+// Runs each figure's benchmark in repetitions and prints its median against its budget;
+// returns whether every budget held.
 bool RunMedianFigures(std::span<const MedianFigure> figures, const LoadWatch& load);
 
 }  // namespace zelvor::bench

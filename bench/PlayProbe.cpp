@@ -8,23 +8,32 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCount.h"
 #include "bench/Figures.h"
-#include "bench/LaunchedProgram.h"
 #include "bench/Load.h"
+#include "bench/Probe.h"
 #include "bench/ProcessorTime.h"
 #include "bench/ScreenPlayer.h"
-#include "bench/XSession.h"
+#include "harness/AllocationCount.h"
+#include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
+#include "harness/XSession.h"
 
 namespace zelvor::bench {
+
+using harness::AllocationCount;
+using harness::Clock;
+using harness::LaunchedProgram;
+using harness::SecondsSince;
+using harness::XSession;
+
 namespace {
 
 using std::chrono::milliseconds;
 
-// The exit status when the figures could not be measured at all.
-constexpr int NotMeasured = 2;
+constexpr std::chrono::seconds ProbeLimit{180};
 constexpr milliseconds ShowTimeout{20'000};
+// Any wait for a window to be still ends by then.
+constexpr milliseconds SettleLimit{2000};
 constexpr milliseconds FirstPaintQuiet{500};
 constexpr milliseconds FocusQuiet{30};
 constexpr milliseconds SpawnTimeout{3000};
@@ -34,6 +43,8 @@ constexpr milliseconds CountedStretch{200};
 constexpr int CountedStretches = 10;
 constexpr milliseconds KeysHandled{5};
 constexpr milliseconds TickLength{10};
+// The floor paints at every tick: it is still only between two of them.
+constexpr milliseconds BetweenTicks{TickLength / 2};
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
 constexpr int MaxBursts = 8;
@@ -80,7 +91,7 @@ Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* p
         bool steered = player == nullptr;
         while (!steered && x.waitForDamage(window, giveUp))
             steered = player->look(true);
-        x.settle(window, KeysHandled);
+        x.settle(window, KeysHandled, Clock::now() + SettleLimit);
         const long countedFrom = allocations.now();
         const Clock::time_point countStart = Clock::now();
         while (Clock::now() < countStart + CountedStretch)
@@ -128,30 +139,28 @@ std::string Describe(const char* name, const Usage& usage) {
 int main() {
     using namespace zelvor::bench;
     const LoadWatch load;
+    const Probe probe(
+        {{"cpu in play at level 7", "ratio under " + FormatLimit(MaxProcessorRatio, "")},
+         {"allocations per tick at level 7", "no more than the floor's"}},
+        ProbeLimit);
 
     XSession x;
     const std::optional<pid_t> server = XServerPid();
-    if (!x.ready() || !server) {
-        std::cerr << "no X display with the damage and test extensions on this machine\n";
-        return NotMeasured;
-    }
+    if (!x.ready() || !server)
+        return probe.notMeasured(
+            "no X display with the damage and test extensions on this machine");
     AllocationCount gameAllocations;
     LaunchedProgram game(ZELVOR_GAME, {}, gameAllocations.environment());
     const Window gameWindow = x.waitForWindow(game.pid(), Clock::now() + ShowTimeout);
-    if (gameWindow == None) {
-        std::cerr << "the game did not show\n";
-        return NotMeasured;
-    }
+    if (gameWindow == None) return probe.notMeasured("the game did not show");
     x.watchDamage(gameWindow);
-    x.settle(gameWindow, FirstPaintQuiet);
+    x.settle(gameWindow, FirstPaintQuiet, Clock::now() + SettleLimit);
     x.focus(gameWindow);
-    x.settle(gameWindow, FocusQuiet);
+    x.settle(gameWindow, FocusQuiet, Clock::now() + SettleLimit);
     ScreenPlayer player(x, gameWindow);
     player.look(false);
-    if (!ClimbToLevelSeven(x, gameWindow, player)) {
-        std::cerr << "the game did not reach level 7\n";
-        return NotMeasured;
-    }
+    if (!ClimbToLevelSeven(x, gameWindow, player))
+        return probe.notMeasured("the game did not reach level 7");
     const Usage gameUsage = Watch(x, gameWindow, game.pid(), *server, &player, gameAllocations);
     const bool overAtSeven = gameUsage.ended;
     game.stop();
@@ -162,12 +171,9 @@ int main() {
     AllocationCount floorAllocations;
     LaunchedProgram floor(ZELVOR_SQUARE_FLOOR, {"ticking"}, floorAllocations.environment());
     const Window floorWindow = x.waitForWindow(floor.pid(), Clock::now() + ShowTimeout);
-    if (floorWindow == None) {
-        std::cerr << "the floor did not show\n";
-        return NotMeasured;
-    }
+    if (floorWindow == None) return probe.notMeasured("the floor did not show");
     x.watchDamage(floorWindow);
-    x.settle(floorWindow, FocusQuiet);
+    x.settle(floorWindow, BetweenTicks, Clock::now() + SettleLimit);
     const Usage floorUsage = Watch(x, floorWindow, floor.pid(), *server, nullptr, floorAllocations);
     floor.stop();
 
@@ -180,8 +186,7 @@ int main() {
             std::to_string(MeasuredTime.count() / 1000) +
             " s at level 7 with a player's keys from XTest: " + Describe("game", gameUsage) +
             "; floor repainting a square every 10 ms: " + Describe("floor", floorUsage),
-        "ratio under " + FormatLimit(MaxProcessorRatio, "") + playNote,
-        !overAtSeven && ratio < MaxProcessorRatio, load);
+        probe.budget(0) + playNote, !overAtSeven && ratio < MaxProcessorRatio, load);
     held &= PrintFigure(
         "allocations per tick at level 7",
         "game " + FormatValue(gameUsage.allocationsPerTick, "") + ", floor " +
@@ -190,7 +195,7 @@ int main() {
             "the median of " +
             std::to_string(CountedStretches) + " stretches of " +
             std::to_string(CountedStretch.count()) + " ms with no input)",
-        "no more than the floor's",
+        probe.budget(1),
         gameUsage.allocationsPerTick >= 0 &&
             gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
     return held ? 0 : 1;

@@ -6,12 +6,17 @@
 
 #include <cstdlib>
 
-#include "bench/Aim.h"
 #include "frontend/GlassPainter.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Palette.h"
+#include "harness/SteadyPlayer.h"
 
 namespace zelvor::bench {
+
+using harness::SteadyStyle;
+using harness::XSession;
+
+using harness::Placement;
 
 namespace {
 

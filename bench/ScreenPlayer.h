@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "bench/WindowCopy.h"
-#include "bench/XSession.h"
 #include "frontend/Geometry.h"
 #include "glass/GlassGrid.h"
+#include "harness/XSession.h"
 
 namespace zelvor::bench {
+
+using harness::XSession;
 
 class ScreenPlayer {
 public:

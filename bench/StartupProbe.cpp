@@ -10,20 +10,25 @@
 
 #include "bench/Figures.h"
 #include "bench/FirstPaintWatch.h"
-#include "bench/LaunchedProgram.h"
 #include "bench/Load.h"
+#include "bench/Probe.h"
+#include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+using harness::LaunchedProgram;
+
 namespace {
 
-// The exit status when the figures could not be measured at all.
-constexpr int NotMeasured = 2;
 constexpr int RunsEach = 20;
+// Forty-two starts of a second or so each, and the idle watch.
+constexpr std::chrono::seconds ProbeLimit{300};
 constexpr std::chrono::milliseconds Settle{1000};
 constexpr std::chrono::milliseconds ShowTimeout{20'000};
 constexpr std::chrono::seconds IdleTime{5};
-constexpr double MaxStartupRatio = 1.15;
+constexpr double MaxStartupRatio = 1.10;
 constexpr double MaxProcessorRatio = 1.05;
 constexpr double MsPerSecond = 1000;
 constexpr double MaxMemoryRatio = 1.15;
@@ -72,10 +77,14 @@ std::optional<double> IdleWakeups(FirstPaintWatch& watch, const char* path) {
 }
 
 // The ratio of each pair of runs, game over floor; the pairs' median against the limit.
+std::string RatioBudget(double limit) {
+    return "median pair ratio at most " + FormatLimit(limit, "");
+}
+
 bool PrintRatio(const char* figure, const Program& game, const Program& floor,
                 const std::vector<double> Program::*sample, double scale, const char* unit,
                 const char* what, double limit, const LoadWatch* load) {
-    const std::string budget = "median pair ratio under " + FormatLimit(limit, "");
+    const std::string budget = RatioBudget(limit);
     if ((game.*sample).empty() || (game.*sample).size() != (floor.*sample).size() ||
         game.failedRuns + floor.failedRuns)
         return PrintFigure(figure,
@@ -93,7 +102,7 @@ bool PrintRatio(const char* figure, const Program& game, const Program& floor,
         " pairs of runs, floor then game; medians game " +
         FormatValue(harness::Median(game.*sample) / scale, unit) + ", floor " +
         FormatValue(harness::Median(floor.*sample) / scale, unit) + ")";
-    const bool held = spread.median < limit;
+    const bool held = spread.median <= limit;
     return load ? PrintTimedFigure(figure, value, budget, held, *load)
                 : PrintFigure(figure, value, budget, held);
 }
@@ -104,11 +113,14 @@ bool PrintRatio(const char* figure, const Program& game, const Program& floor,
 int main() {
     using namespace zelvor::bench;
     const LoadWatch load;
+    const std::string idleBudget = "0 timer wake-ups/s";
+    const Probe probe({{"idle", idleBudget},
+                       {"start-up", RatioBudget(MaxStartupRatio)},
+                       {"start-up processor time", RatioBudget(MaxProcessorRatio)},
+                       {"memory", RatioBudget(MaxMemoryRatio)}},
+                      ProbeLimit);
     FirstPaintWatch watch;
-    if (!watch.ready()) {
-        std::cerr << "no X display with the damage extension\n";
-        return NotMeasured;
-    }
+    if (!watch.ready()) return probe.notMeasured("no X display with the damage extension");
     Program game{"game", ZELVOR_GAME};
     Program floor{"floor", ZELVOR_FLOOR};
     // One run each first, so that both start from warm file caches; it is not counted.
@@ -125,7 +137,6 @@ int main() {
         }
     const std::optional<double> wakeups = IdleWakeups(watch, ZELVOR_GAME);
 
-    const std::string idleBudget = "0 timer wake-ups/s";
     bool held =
         wakeups ? PrintFigure("idle",
                               FormatValue(*wakeups, "wake-ups/s") +

@@ -7,6 +7,8 @@
 
 namespace zelvor::bench {
 
+using harness::Clock;
+
 namespace {
 
 // Ten seconds of ticks at the shortest tick length, with room to spare.

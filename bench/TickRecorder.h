@@ -4,11 +4,13 @@
 #include <QObject>
 #include <vector>
 
-#include "bench/Stopwatch.h"
+#include "harness/Clock.h"
 
 class QTimer;
 
 namespace zelvor::bench {
+
+using harness::Clock;
 
 // Watches every timer event of the application; the tick that follows one is timed from that
 // event's arrival, before the game's own work for the tick.

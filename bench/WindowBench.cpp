@@ -16,8 +16,9 @@
 #include "bench/LandedRows.h"
 #include "bench/Load.h"
 #include "bench/MedianReporter.h"
-#include "bench/Stopwatch.h"
+#include "bench/Probe.h"
 #include "bench/WindowDriving.h"
+#include "harness/Clock.h"
 #include "ui/Fonts.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
@@ -25,10 +26,14 @@
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
+
+using harness::Clock;
+using harness::SecondsSince;
+
 namespace {
 
 // The exit status when the figures could not be measured at all.
-constexpr int NotMeasured = 2;
+constexpr std::chrono::seconds ProbeLimit{300};
 constexpr std::chrono::milliseconds ExposeTimeout{5000};
 // The figure is measured a few rows down, clear of the top and of the landed rows.
 constexpr int FigureRow = 4;
@@ -140,11 +145,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
 
     TMorvo1 window;
-    window.show();
-    if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout)) {
-        std::cerr << "the window was not shown\n";
-        return NotMeasured;
-    }
     const auto on = [&window](void (*function)(benchmark::State&, TMorvo1&)) {
         return [&window, function](benchmark::State& state) { function(state, window); };
     };
@@ -157,5 +157,12 @@ int main(int argc, char** argv) {
         {"full repaint", "FormPaint of every glass cell and the preview into an image",
          on(FullRepaint), benchmark::kMillisecond, "ms", 1},
     };
+    std::vector<ProbeFigure> named;
+    for (const MedianFigure& figure : figures)
+        named.push_back({figure.name, MedianBudget(figure)});
+    const Probe probe(std::move(named), ProbeLimit);
+    window.show();
+    if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout))
+        return probe.notMeasured("the window was not shown");
     return RunMedianFigures(figures, load) ? 0 : 1;
 }

@@ -60,7 +60,7 @@ KeyResult Behaviour::key(const KeyPress& press) {
     if (ended_) return {};
     if (dialog_ != Dialog::None) return dialogKey(press);
     if (const std::optional<std::uint16_t> command = CommandKey(press.named)) {
-        game_.FormKeyDown(*command);
+        asOnePaint([&] { game_.FormKeyDown(*command); });
         return {.taken = true, .answer = std::nullopt};
     }
     const std::optional<char> letter = LetterOf(press);
@@ -69,6 +69,18 @@ KeyResult Behaviour::key(const KeyPress& press) {
     if (!button || !buttonEnabled(*button)) return {};
     click(*button);
     return {.taken = true, .answer = std::nullopt};
+}
+
+// No command of a figure opens a dialog, so nothing is held while a nested loop runs.
+template <typename Command>
+void Behaviour::asOnePaint(Command command) {
+    holdingPaints_ = true;
+    command();
+    holdingPaints_ = false;
+    if (paintOwed_) {
+        paintOwed_ = false;
+        PaintChanges();
+    }
 }
 
 // The open dialog takes every key; the ones it answers to go no further than the dialog.
@@ -81,13 +93,13 @@ void Behaviour::click(Button which) {
     if (ended_ || dialog_ != Dialog::None || !buttonEnabled(which)) return;
     switch (which) {
         case Button::MoveLeft:
-            return game_.MoveLeft();
+            return asOnePaint([&] { game_.MoveLeft(); });
         case Button::Rotate:
-            return game_.Rotate();
+            return asOnePaint([&] { game_.Rotate(); });
         case Button::MoveRight:
-            return game_.MoveRight();
+            return asOnePaint([&] { game_.MoveRight(); });
         case Button::Put:
-            return game_.Put();
+            return asOnePaint([&] { game_.Put(); });
         case Button::Start:
             return game_.Start();
         case Button::Pause:
@@ -175,6 +187,10 @@ void Behaviour::showGameOver() {
 }
 
 void Behaviour::PaintChanges() {
+    if (holdingPaints_) {
+        paintOwed_ = true;
+        return;
+    }
     const RepaintAreas areas = painter_.changedAreas(game_);
     // Most ticks end with a placement that changes nothing: no paint at all.
     if (areas.empty()) return;

@@ -77,6 +77,10 @@ private:
     // The preview's place and the buttons' starting states.
     void setUp(Point previewOrigin);
     KeyResult dialogKey(const KeyPress& press) const;
+    // Runs a figure command, whose placements reach the screen as one repaint once it is done:
+    // a drop puts its figure in every row on its way down.
+    template <typename Command>
+    void asOnePaint(Command command);
     void showHelp();
     void end();
 
@@ -87,6 +91,8 @@ private:
     bool timerEnabled_ = false;
     int tickLength_ = 0;
     bool repaintingChanges_ = false;
+    bool holdingPaints_ = false;
+    bool paintOwed_ = false;
     Dialog dialog_ = Dialog::None;
     bool timerBeforeHelp_ = false;
     bool ended_ = false;

@@ -2,6 +2,7 @@
 // and tick does, and what reaches the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "tests/KnownRules.h"
@@ -317,6 +318,35 @@ TEST_F(BehaviourTest, AHiddenWindowPausesARunningGameOnly) {
     EXPECT_FALSE(window.timerRunning());
     behaviour().pauseWhileHidden();
     EXPECT_FALSE(window.timerRunning()) << "a paused game stays paused";
+}
+
+// A drop puts its figure in every row on the way down; the screen sees it once it has landed,
+// as the two areas where it left and where it lies. A move or a click is one repaint too.
+TEST_F(BehaviourTest, EachFigureCommandReachesTheScreenAsOneRepaint) {
+    StartAndSpawn();
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        std::size_t areas;
+    };
+    const Command commands[] = {
+        {"Left", [&] { behaviour().key(Named(NamedKey::Left)); }, 1},
+        {"Put", [&] { behaviour().click(Button::Put); }, 2},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        const std::size_t before = window.repaints().size();
+        command.run();
+        ASSERT_EQ(window.repaints().size(), before + 1);
+        EXPECT_EQ(window.repaints().back().rects().size(), command.areas);
+    }
+    window.nextTick();
+    window.nextTick();
+    ASSERT_TRUE(window.game().Falling());
+    const std::size_t before = window.repaints().size();
+    behaviour().key(Named(NamedKey::Space));
+    ASSERT_EQ(window.repaints().size(), before + 1);
+    EXPECT_EQ(window.repaints().back().rects().size(), 2u);
 }
 
 // What the partial repaint leaves on the screen is what a full repaint draws, step by step.

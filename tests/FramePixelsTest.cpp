@@ -52,6 +52,25 @@ TEST(FramePixels, MainWindowFramesAreLoweredBoxes) {
     EXPECT_EQ(screen.pixelColor(3, 4), Silver);
 }
 
+// A frame stands over the controls created before it, though they paint after the window: the
+// score's frame over the bottom of its number, the preview's over the top of the figure buttons.
+TEST(FramePixels, MainWindowFramesAreWholeOverTheControlsTheyCross) {
+    TMorvo1 window;
+    const QImage screen = ShownPixels(window);
+    struct Edge {
+        const char* name;
+        int y;
+        int fromX;
+        int toX;
+        const QColor& colour;
+    };
+    for (const Edge& edge : {Edge{"score bottom", 276, 282, 343, BevelLight},
+                             Edge{"preview bottom", 166, 293, 336, BevelLight},
+                             Edge{"level top", 225, 282, 342, BevelDark}})
+        for (int x = edge.fromX; x <= edge.toX; ++x)
+            EXPECT_EQ(screen.pixelColor(x, edge.y), edge.colour) << edge.name << " at x " << x;
+}
+
 TEST(FramePixels, HelpDialogFramesTheIconRaisedAndTheRestLowered) {
     TMorvo2 dialog;
     ExpectFrames(ShownPixels(dialog), {{"keys", {2, 2, 279, 64}},

@@ -7,11 +7,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "tests/GlassText.h"
 #include "tests/KnownColours.h"
 #include "tests/ModalAnswer.h"
-#include "ui/Bevel.h"
 #include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
@@ -110,6 +111,20 @@ TEST_F(MainWindowTest, AFallPaintsTheWindowOnceAndAnUnchangedGlassNotAtAll) {
     // looked for. Only the first changes a cell.
     window.game().Timer1Timer();
     EXPECT_EQ(paints.count, 1);
+}
+
+// The frames are the window's own paint: a fall inside the glass frame or the preview's reaches
+// no child widget, which Qt would paint and flush on its own.
+TEST_F(MainWindowTest, AFallPaintsNoChildOfTheWindow) {
+    StartAndSpawn();
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<PaintCounter>> children;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        children.push_back(std::make_unique<PaintCounter>(*child));
+    for (int fall = 0; fall < 3; ++fall)
+        window.game().Timer1Timer();
+    for (const auto& child : children)
+        EXPECT_EQ(child->count, 0);
 }
 
 TEST_F(MainWindowTest, RepaintShowsTheMovedFigureOnScreen) {
@@ -267,6 +282,30 @@ TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {
         QTest::keyClick(&window, Qt::Key_H);
         EXPECT_FALSE(enabledWhileOpen);
         EXPECT_EQ(window.Timer1->isActive(), started);
+    }
+}
+
+// The dialog is no part of the first frame: it is made at the first Help, and only then.
+TEST_F(MainWindowTest, TheHelpDialogIsMadeAtTheFirstHelp) {
+    TMorvo1 fresh;
+    int made = 0;
+    fresh.makeHelpDialogWith([&]() -> QDialog& {
+        ++made;
+        return *new QDialog(&fresh);
+    });
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(fresh.findChildren<QDialog*>().isEmpty());
+    for (int shown = 1; shown <= 2; ++shown) {
+        bool opened = false;
+        WhenModalOpens([&](QWidget& modal) {
+            opened = true;
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        });
+        QTest::keyClick(&fresh, Qt::Key_H);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(made, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstddef>
 
+#include "frontend/MainBevels.h"
 #include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
 #include "frontend/SpeedButtons.h"
@@ -48,6 +49,10 @@ void SpeedButton::paintEvent(QPaintEvent*) {
                                                .captionWidth = captionWidth,
                                                .enabled = isEnabled(),
                                                .down = isDown()});
+    // The window's bevels created after the button stand over it.
+    painter.translate(-pos());
+    PaintBevelsOver(canvas, ControlOf(which_));
+    painter.translate(pos());
     if (captionWidth == 0) return;
 
     const int textFlags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;

@@ -3,22 +3,41 @@
 
 #include <QApplication>
 
+#include "frontend/GlassPainter.h"
 #include "ui/Messages.h"
 #include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
 
 namespace zelvor {
 
+namespace {
+
+// The two bands of a fall, or of a move, lie within a figure's height of each other.
+bool OneFigureApart(const RepaintAreas& areas) {
+    const Rect cell = GlassPainter::GlassCellRect(0, 0);
+    const Rect glass = cell.united(GlassPainter::GlassCellRect(GlassRows - 1, GlassCols - 1));
+    const Rect bounds = areas.bounds();
+    return bounds.united(glass) == glass && bounds.height <= (BoxSide + 1) * cell.height;
+}
+
+}  // namespace
+
 void WindowFrontEnd::repaint(const RepaintAreas& areas) {
-    repainting_ = &areas;
-    // A rectangle at every tick, since a region is built on the heap. Only a figure coming in
-    // changes the glass and the preview at once; a region then keeps the controls between them
-    // out of the paint.
-    if (areas.rects().size() == 1) {
-        controls_.window.repaint(ToQRect(areas.rects()[0]));
+    // A rectangle where it can be, since a region is built on the heap, at every tick. Bands
+    // close together in the glass go as the one rectangle that holds them: the cells between
+    // them keep their pixels. A drop's bands far apart, or a figure coming in, which changes the
+    // glass and the preview, go as a region that leaves out what lies between.
+    RepaintAreas asked;
+    if (areas.rects().size() == 1 || OneFigureApart(areas))
+        asked.add(areas.bounds());
+    else
+        asked = areas;
+    repainting_ = &asked;
+    if (asked.rects().size() == 1) {
+        controls_.window.repaint(ToQRect(asked.rects()[0]));
     } else {
         QRegion region;
-        for (const Rect& area : areas.rects())
+        for (const Rect& area : asked.rects())
             region += ToQRect(area);
         controls_.window.repaint(region);
     }
@@ -51,6 +70,7 @@ void WindowFrontEnd::open(Dialog which) {
         const bool yes = AskExit(&controls_.window);
         return behaviour_->closed(which, yes ? Answer::Yes : Answer::No);
     }
+    if (!help_ && makeHelp_) help_ = &makeHelp_();
     if (help_) help_->exec();
     behaviour_->closed(which, Answer::Cancel);
 }

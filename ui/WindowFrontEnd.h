@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "frontend/Behaviour.h"
 #include "frontend/FrontEnd.h"
@@ -31,8 +32,10 @@ public:
     // The behaviour is made with its front end, so it is told of it afterwards.
     void attach(Behaviour& behaviour) { behaviour_ = &behaviour; }
     void setHelpDialog(QDialog& dialog) { help_ = &dialog; }
+    // Without a dialog set, Help makes one with this the first time it is pressed.
+    void makeHelpDialogWith(std::function<QDialog&()> make) { makeHelp_ = std::move(make); }
 
-    // The areas of the game's repaint while it runs, else null.
+    // The areas the game's repaint asked the window for while it runs, else null.
     const RepaintAreas* repainting() const { return repainting_; }
 
     void startTimer(int milliseconds) override { controls_.timer.start(milliseconds); }
@@ -49,6 +52,7 @@ private:
     WindowControls controls_;
     Behaviour* behaviour_ = nullptr;
     QDialog* help_ = nullptr;
+    std::function<QDialog&()> makeHelp_;
     const RepaintAreas* repainting_ = nullptr;
 };
 

@@ -8,14 +8,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "frontend/MainBevels.h"
 #include "frontend/Texts.h"
-#include "ui/Bevel.h"
 #include "ui/Fonts.h"
 #include "ui/KeyPressOf.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 #include "ui/Resources.h"
 #include "ui/SpeedButton.h"
+#include "ui/WindowLabel.h"
 
 namespace zelvor {
 
@@ -27,11 +28,20 @@ QTimer* MakeTimer(QObject* parent) {
     return timer;
 }
 
-QLabel* MakeLabel(QWidget* parent, std::string_view text, const QFont& font) {
-    auto* label = new QLabel(ToQString(text), parent);
+QLabel* MakeLabel(QWidget* parent, Control which, std::string_view text, const QFont& font) {
+    auto* label = new WindowLabel(parent, which, ToQString(text));
     label->setFont(font);
     label->setAutoFillBackground(true);
     return label;
+}
+
+// A bevel is painted by the window under it: a widget of its own would be painted and flushed
+// again with every change inside it, a hundred times a second inside the glass frame.
+QWidget* MakeBevelPlace(QWidget* parent) {
+    auto* place = new QWidget(parent);
+    place->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place->setUpdatesEnabled(false);
+    return place;
 }
 
 // Whether every rectangle of the region lies in one of the areas; looked at without building a
@@ -50,11 +60,11 @@ TMorvo1::TMorvo1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Label1(MakeLabel(this, Texts::LevelLabel, CounterFont())),
-      Label2(MakeLabel(this, Texts::ScoreLabel, CounterFont())),
-      Label3(MakeLabel(this, Texts::LevelPlaceholder, WindowFont())),
-      Label4(MakeLabel(this, Texts::ScorePlaceholder, WindowFont())),
-      Bevel3(new Bevel(this, {})),
+      Label1(MakeLabel(this, Control::Label1, Texts::LevelLabel, CounterFont())),
+      Label2(MakeLabel(this, Control::Label2, Texts::ScoreLabel, CounterFont())),
+      Label3(MakeLabel(this, Control::Label3, Texts::LevelPlaceholder, WindowFont())),
+      Label4(MakeLabel(this, Control::Label4, Texts::ScorePlaceholder, WindowFont())),
+      Bevel3(MakeBevelPlace(this)),
       SpeedButton1(new SpeedButton(this, Button::MoveLeft)),
       SpeedButton2(new SpeedButton(this, Button::Rotate)),
       SpeedButton3(new SpeedButton(this, Button::MoveRight)),
@@ -63,12 +73,12 @@ TMorvo1::TMorvo1()
       SpeedButton6(new SpeedButton(this, Button::Pause)),
       SpeedButton7(new SpeedButton(this, Button::Reset)),
       SpeedButton8(new SpeedButton(this, Button::Close)),
-      Bevel1(new Bevel(this, {})),
-      Bevel2(new Bevel(this, {})),
+      Bevel1(MakeBevelPlace(this)),
+      Bevel2(MakeBevelPlace(this)),
       SpeedButton9(new SpeedButton(this, Button::Help)),
-      Bevel4(new Bevel(this, {})),
-      Label5(MakeLabel(this, Texts::Title, TitleFont())),
-      Label6(MakeLabel(this, Texts::VersionLabel, VersionFont())),
+      Bevel4(MakeBevelPlace(this)),
+      Label5(MakeLabel(this, Control::Label5, Texts::Title, TitleFont())),
+      Label6(MakeLabel(this, Control::Label6, Texts::VersionLabel, VersionFont())),
       Timer1(MakeTimer(this)) {
     SetUpControls();
     FormCreate();
@@ -150,9 +160,11 @@ void TMorvo1::WireEvents() {
                 [this, i] { behaviour_->click(static_cast<Button>(i)); });
 }
 
-// The game's repaint draws whole cells and needs no background; but updates of the controls
-// that were pending join its paint, and under them the window must be cleared.
-void TMorvo1::PaintBackground(QPainter& painter, const QRegion& region) const {
+// The game's repaint draws whole cells inside the frames and needs nothing else; but updates of
+// the controls that were pending join its paint, and under them the window must be cleared and
+// its bevels drawn.
+void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter,
+                              const QRegion& region) const {
     QRegion background = region;
     if (const RepaintAreas* areas = frontEnd_->repainting()) {
         if (Covers(*areas, region)) return;
@@ -161,12 +173,13 @@ void TMorvo1::PaintBackground(QPainter& painter, const QRegion& region) const {
     }
     for (const QRect& rect : background)
         painter.fillRect(rect, ToQColor(Palette::Silver));
+    PaintMainBevels(canvas);
 }
 
 void TMorvo1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintBackground(painter, event->region());
     PainterCanvas canvas(painter);
+    PaintBackground(canvas, painter, event->region());
     behaviour_->paint(canvas);
 }
 

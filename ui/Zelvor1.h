@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "frontend/Behaviour.h"
@@ -18,7 +19,7 @@ class QTimer;
 
 namespace zelvor {
 
-class Bevel;
+class PainterCanvas;
 class SpeedButton;
 
 class TMorvo1 : public QWidget {
@@ -28,20 +29,25 @@ public:
     TMorvo1();
     ~TMorvo1() override;
 
-    // Help shows this dialog; it is created after the window, as the program starts.
+    // Help shows this dialog.
     void setHelpDialog(QDialog& dialog) { frontEnd_->setHelpDialog(dialog); }
+    // Or the one made at the first Help: its picture and faces are no part of the first frame.
+    void makeHelpDialogWith(std::function<QDialog&()> make) {
+        frontEnd_->makeHelpDialogWith(std::move(make));
+    }
 
     Behaviour& behaviour() { return *behaviour_; }
     const Game& game() const { return behaviour_->game(); }
     Game& game() { return behaviour_->game(); }
     GlassPainter& painter() { return behaviour_->painter(); }
 
-    // The controls, in the order the window creates them.
+    // The controls, in the order the window creates them. The bevels are the window's own
+    // paint; their widgets paint nothing and are there for their place and for screen readers.
     QLabel* const Label1;
     QLabel* const Label2;
     QLabel* const Label3;
     QLabel* const Label4;
-    Bevel* const Bevel3;
+    QWidget* const Bevel3;
     SpeedButton* const SpeedButton1;
     SpeedButton* const SpeedButton2;
     SpeedButton* const SpeedButton3;
@@ -50,10 +56,10 @@ public:
     SpeedButton* const SpeedButton6;
     SpeedButton* const SpeedButton7;
     SpeedButton* const SpeedButton8;
-    Bevel* const Bevel1;
-    Bevel* const Bevel2;
+    QWidget* const Bevel1;
+    QWidget* const Bevel2;
     SpeedButton* const SpeedButton9;
-    Bevel* const Bevel4;
+    QWidget* const Bevel4;
     QLabel* const Label5;
     QLabel* const Label6;
     // A bare precise timer: the shared behaviour keeps the rules of when it runs.
@@ -72,7 +78,7 @@ private:
     // Each speed button in the order of Button.
     std::array<SpeedButton*, ButtonCount> Buttons() const;
     void WireEvents();
-    void PaintBackground(QPainter& painter, const QRegion& region) const;
+    void PaintBackground(PainterCanvas& canvas, QPainter& painter, const QRegion& region) const;
 
     std::unique_ptr<WindowFrontEnd> frontEnd_;
     std::unique_ptr<Behaviour> behaviour_;

@@ -3,16 +3,12 @@
 #include "web/WebFrontEnd.h"
 
 #include "frontend/Bevels.h"
+#include "frontend/MainBevels.h"
 #include "frontend/SpeedButtons.h"
 #include "web/PageImports.h"
 
 namespace zelvor {
 namespace {
-
-bool IsFrame(Control which) {
-    return which == Control::Bevel1 || which == Control::Bevel2 || which == Control::Bevel3 ||
-           which == Control::Bevel4;
-}
 
 std::optional<Button> ButtonAt(Control which) {
     for (int index = 0; index < ButtonCount; ++index)
@@ -31,7 +27,7 @@ WebFrontEnd::WebFrontEnd() : window_(MainWindowLayout::ClientSize()) {
 }
 
 void WebFrontEnd::paintControl(Control which) {
-    if (IsFrame(which))
+    if (IsBevel(which))
         return PaintBevel(window_, MainWindowLayout::geometry(which), BevelStyle::Lowered);
     if (const std::optional<Button> button = ButtonAt(which)) buttons_.paint(window_, *button);
 }

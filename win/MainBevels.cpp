@@ -1,4 +1,4 @@
-// The preview's frame crosses the top edge of the figure buttons below it, and is drawn over it.
+// The shared bevels, through a canvas whose origin is moved to the control's.
 #include "win/MainBevels.h"
 
 #include "frontend/Bevels.h"
@@ -7,31 +7,18 @@
 
 namespace zelvor {
 
-bool IsBevel(Control control) {
-    switch (control) {
-        case Control::Bevel1:
-        case Control::Bevel2:
-        case Control::Bevel3:
-        case Control::Bevel4:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void PaintMainBevel(HDC dc, Control bevel) {
     GdiCanvas canvas(dc);
     PaintBevel(canvas, MainWindowLayout::geometry(bevel), BevelStyle::Lowered);
 }
 
 void PaintLaterBevels(HDC dc, Control control) {
-    const Point origin = MainWindowLayout::geometry(control).topLeft();
     POINT before;
     // The viewport's origin is in device pixels.
-    const Point device = Scaled(origin);
+    const Point device = Scaled(MainWindowLayout::geometry(control).topLeft());
     SetViewportOrgEx(dc, -device.x, -device.y, &before);
-    for (int i = static_cast<int>(control) + 1; i < ControlCount; ++i)
-        if (IsBevel(static_cast<Control>(i))) PaintMainBevel(dc, static_cast<Control>(i));
+    GdiCanvas canvas(dc);
+    PaintBevelsOver(canvas, control);
     SetViewportOrgEx(dc, before.x, before.y, nullptr);
 }
 

@@ -17,10 +17,16 @@ from chromium import start_chromium  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 SIZE_BUDGET_KB = 100
-LOAD_BUDGET = 1.5
-CPU_BUDGET = 1.3
+LOAD_BUDGET = 1.2
+CPU_BUDGET = 1.2
 LOADS = 9
 CPU_ROUNDS = 5
+# Rounds whose game ended inside the window are measured again, this many times at most.
+CPU_ATTEMPTS = 10
+# No page load or script of the browser is waited for longer.
+BROWSER_TIMEOUT_S = 30
+LOAD_FIGURE = "web load to first glass against the floor page"
+CPU_FIGURE = "web renderer CPU at level 7 against the floor page ticking every 10 ms"
 CPU_WINDOW = 1.5
 # Enough drops to pass 5000 points before the figure lands: the landing then sets level 7.
 DROPS_TO_LEVEL_SEVEN = 1001
@@ -105,8 +111,8 @@ def load_ratio(driver, game, floor):
     print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of {LOADS})",
           file=sys.stderr)
     ratio = game_ms / floor_ms
-    load.timed_figure("web load to first glass against the floor page", f"{ratio:.2f}x",
-           f"< {LOAD_BUDGET}x", ratio < LOAD_BUDGET)
+    load.timed_figure(LOAD_FIGURE, f"{ratio:.2f}x", f"at most {LOAD_BUDGET}x",
+                      ratio <= LOAD_BUDGET)
 
 
 def processes():
@@ -178,7 +184,9 @@ def level_seven(driver, url):
 def cpu_ratio(driver, profile, game, floor):
     load = LoadWatch()
     ratios = []
-    while len(ratios) < CPU_ROUNDS:
+    for _ in range(CPU_ATTEMPTS):
+        if len(ratios) == CPU_ROUNDS:
+            break
         level_seven(driver, game)
         driver.execute_script(PLAYER_KEYS)
         game_seconds = cpu_over_window(driver, profile)
@@ -193,9 +201,20 @@ def cpu_ratio(driver, profile, game, floor):
         print(f"renderer over {CPU_WINDOW} s: game {game_seconds:.3f} s, floor "
               f"{floor_seconds:.3f} s", file=sys.stderr)
         ratios.append(game_seconds / max(floor_seconds, 0.01))
+    if len(ratios) < CPU_ROUNDS:
+        raise RuntimeError(f"the game ended at level 7 in {CPU_ATTEMPTS - len(ratios)} of "
+                           f"{CPU_ATTEMPTS} rounds")
     ratio = statistics.median(ratios)
-    load.timed_figure("web renderer CPU at level 7 against the floor page ticking every 10 ms",
-           f"{ratio:.2f}x", f"< {CPU_BUDGET}x", ratio < CPU_BUDGET)
+    load.timed_figure(CPU_FIGURE, f"{ratio:.2f}x", f"at most {CPU_BUDGET}x", ratio <= CPU_BUDGET)
+
+
+def measured(name, budget, measure):
+    """Runs the measure; a figure it could not take is printed as not measured, with why."""
+    try:
+        measure()
+    except Exception as error:  # noqa: BLE001 - whatever the browser or the page failed at
+        reason = str(error).strip().splitlines()[0] if str(error).strip() else type(error).__name__
+        figure(name, f"not measured ({reason})", budget, False)
 
 
 def main():
@@ -203,9 +222,14 @@ def main():
     game_server = serve.start(SITE)
     floor_server = serve.start(HERE / "floor")
     driver = start_chromium()
+    driver.set_page_load_timeout(BROWSER_TIMEOUT_S)
+    driver.set_script_timeout(BROWSER_TIMEOUT_S)
     try:
-        load_ratio(driver, game_server.url, floor_server.url)
-        cpu_ratio(driver, browser_process(driver), game_server.url, floor_server.url)
+        measured(LOAD_FIGURE, f"at most {LOAD_BUDGET}x",
+                 lambda: load_ratio(driver, game_server.url, floor_server.url))
+        measured(CPU_FIGURE, f"at most {CPU_BUDGET}x",
+                 lambda: cpu_ratio(driver, browser_process(driver), game_server.url,
+                                   floor_server.url))
     finally:
         driver.quit()
         game_server.shutdown()

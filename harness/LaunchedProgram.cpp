@@ -1,7 +1,8 @@
 // fork, exec, SIGTERM and wait4 for the programs under measurement; /proc for their threads.
-#include "bench/LaunchedProgram.h"
+#include "harness/LaunchedProgram.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 namespace {
 
 constexpr int ExecFailed = 127;
+// A program that does not end on SIGTERM within this is killed, and its figures are not taken.
+constexpr std::chrono::seconds StopTimeout{5};
+constexpr std::chrono::milliseconds StopPoll{5};
 
 long SwitchesOfThread(const std::filesystem::path& status) {
     std::ifstream file(status);
@@ -39,6 +44,8 @@ LaunchedProgram::LaunchedProgram(const char* path, const std::vector<std::string
     started_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
+        // A watcher that gives up and exits takes the program with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         for (const std::string& setting : environment)
             putenv(const_cast<char*>(setting.c_str()));
@@ -65,10 +72,17 @@ long LaunchedProgram::stop() {
     kill(pid_, SIGTERM);
     int status = 0;
     rusage usage{};
-    const pid_t ended = wait4(pid_, &status, 0, &usage);
+    pid_t ended = 0;
+    const Clock::time_point giveUp = Clock::now() + StopTimeout;
+    while ((ended = wait4(pid_, &status, WNOHANG, &usage)) == 0 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(StopPoll);
+    if (ended == 0) {
+        kill(pid_, SIGKILL);
+        ended = wait4(pid_, &status, 0, &usage);
+    }
     pid_ = -1;
     const bool endedByUs = ended > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
     return endedByUs ? usage.ru_maxrss : 0;
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -1,5 +1,5 @@
-// One connection to the X server of DISPLAY, with the damage and test extensions: it sees the
-// programs' windows map, follows their pixels' changes and types on the keyboard.
+// The bench kit's one X driver, a connection to the X server of DISPLAY: XTest in, XDamage out.
+// It sees the programs' windows map, follows their pixels' changes and types on the keyboard.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -8,9 +8,9 @@
 #include <chrono>
 #include <optional>
 
-#include "bench/Stopwatch.h"
+#include "harness/Clock.h"
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 class XSession {
 public:
@@ -36,8 +36,10 @@ public:
     std::optional<Clock::time_point> waitForDamage(Window window, Clock::time_point deadline);
     // Forgets the window's changes that the server has reported so far.
     void discardDamage(Window window);
-    // Waits until the window's pixels have not changed for the quiet time.
-    void settle(Window window, std::chrono::milliseconds quiet);
+    // Waits until the window's pixels have not changed for the quiet time, or the deadline
+    // passes first; false then. A window that paints at every tick is only quiet for less
+    // than a tick.
+    bool settle(Window window, std::chrono::milliseconds quiet, Clock::time_point giveUp);
     // How many top-level windows mapped while waiting for damage.
     int windowsMapped() const { return windowsMapped_; }
 
@@ -55,4 +57,4 @@ private:
     int windowsMapped_ = 0;
 };
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

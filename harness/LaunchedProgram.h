@@ -1,4 +1,5 @@
-// A program started for measurement: its start time, its threads' wake-ups, its peak memory.
+// The bench kit's one way to launch a program and watch it: its start time, its threads'
+// wake-ups, its peak memory; it never outlives the watcher.
 #pragma once
 
 #include <sys/types.h>
@@ -6,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/Stopwatch.h"
+#include "harness/Clock.h"
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 class LaunchedProgram {
 public:
@@ -28,7 +29,8 @@ public:
     // a thread that never wakes adds nothing.
     long contextSwitches() const;
 
-    // Ends the program and returns its peak resident set, in KiB; 0 if it had died already.
+    // Ends the program and returns its peak resident set, in KiB; 0 if it had died already or
+    // had to be killed.
     long stop();
 
 private:
@@ -36,4 +38,4 @@ private:
     Clock::time_point started_;
 };
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -1,5 +1,5 @@
-// The benchmarks' steady player: the harness's aim, weighted to keep the glass low so that rows
-// fill and clear, and the keys that bring the figure there.
+// The bench's one level-7 player, which keeps the glass low so that it does not lose: the aim,
+// weighted so that rows fill and clear, and the keys that bring the figure there.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,12 @@
 #include "game/Game.h"
 #include "harness/Aim.h"
 
-namespace zelvor::bench {
-
-using harness::Placement;
+namespace zelvor::harness {
 
 // A well-known simple evaluation of a falling-blocks position, scaled to integers, with the
 // height the figure lands at added: without it, a tower and a valley beside it weigh the same
 // and the player builds towers in this deep glass.
-inline constexpr harness::AimStyle SteadyStyle{
+inline constexpr AimStyle SteadyStyle{
     .fullRow = 760, .hole = 360, .height = 510, .unevenness = 180, .landingHeight = 450};
 
 // Where the steady player puts the figure in play; nothing when no figure is in play.
@@ -34,4 +32,4 @@ protected:
 // aim's column or is blocked; returns the number of presses.
 int SteerTo(const Game& game, const Placement& aim, KeyPresser& presser);
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -1,7 +1,7 @@
 // The steady player's aim at the game in play, and its key presses.
-#include "bench/Aim.h"
+#include "harness/SteadyPlayer.h"
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr int TurnCount = NewFigureTurn + 1;
 std::optional<Placement> ChooseAim(const Game& game) {
     if (!game.Falling()) return std::nullopt;
     const GlassModel& model = game.model();
-    return harness::BestPlacement(harness::LandedGlass(model.glass(), model.figure(), model.box()),
-                                  model.figure(), SteadyStyle);
+    return BestPlacement(LandedGlass(model.glass(), model.figure(), model.box()), model.figure(),
+                         SteadyStyle);
 }
 
 int SteerTo(const Game& game, const Placement& aim, KeyPresser& presser) {
@@ -33,4 +33,4 @@ int SteerTo(const Game& game, const Placement& aim, KeyPresser& presser) {
     return presses;
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

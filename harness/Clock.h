@@ -1,9 +1,9 @@
-// The clock the benchmarks time their own sections with, for Google Benchmark's manual time.
+// The clock the bench kit times with and sets its deadlines by.
 #pragma once
 
 #include <chrono>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 using Clock = std::chrono::steady_clock;
 
@@ -11,4 +11,4 @@ inline double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 class AllocationCount {
 public:
@@ -25,4 +25,4 @@ private:
     std::atomic<long>* counter_ = nullptr;
 };
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -1,15 +1,16 @@
 // Xlib with the X damage and XTest extensions: map notices on the root window, the _NET_WM_PID
 // of a window, faked key events.
-#include "bench/XSession.h"
+#include "harness/XSession.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <optional>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 namespace {
 
@@ -103,9 +104,10 @@ void XSession::discardDamage(Window window) {
     }
 }
 
-void XSession::settle(Window window, std::chrono::milliseconds quiet) {
-    while (waitForDamage(window, Clock::now() + quiet)) {
-    }
+bool XSession::settle(Window window, std::chrono::milliseconds quiet, Clock::time_point giveUp) {
+    while (waitForDamage(window, std::min(Clock::now() + quiet, giveUp)))
+        if (Clock::now() >= giveUp) return false;
+    return Clock::now() < giveUp;
 }
 
 void XSession::focus(Window window) {
@@ -124,4 +126,4 @@ void XSession::tap(unsigned long keysym) {
     key(keysym, false);
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

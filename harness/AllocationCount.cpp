@@ -1,6 +1,6 @@
 // A small temporary file mapped into this program and, through the preloaded counter, into the
 // program it watches.
-#include "bench/AllocationCount.h"
+#include "harness/AllocationCount.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 AllocationCount::AllocationCount() {
     std::string pattern =
@@ -37,4 +37,4 @@ long AllocationCount::now() const {
     return counter_ == nullptr ? 0 : counter_->load(std::memory_order_relaxed);
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

@@ -1,5 +1,7 @@
-// Preloaded into a program, counts its heap allocations of every thread in the file that
-// ZELVOR_ALLOCATION_COUNTER names, where the benchmark reads them while the program runs.
+// Counts in this program's memory, or, when ZELVOR_ALLOCATION_COUNTER names a file, in that file,
+// where the program watching this one reads the count while it runs.
+#include "harness/AllocationCounter.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,10 +19,12 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 
 namespace {
 
-std::atomic<long>* counter = nullptr;
+// Allocations come before any constructor runs: the counter is in place from the start.
+std::atomic<long> ownCount{0};
+std::atomic<long>* counter = &ownCount;
 
 void Count() {
-    if (counter != nullptr) counter->fetch_add(1, std::memory_order_relaxed);
+    counter->fetch_add(1, std::memory_order_relaxed);
 }
 
 __attribute__((constructor)) void OpenCounter() {
@@ -35,6 +39,10 @@ __attribute__((constructor)) void OpenCounter() {
 }
 
 }  // namespace
+
+long zelvor::harness::AllocationsSoFar() {
+    return counter->load(std::memory_order_relaxed);
+}
 
 extern "C" {
 
