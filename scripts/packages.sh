@@ -48,5 +48,8 @@ ensure_web_test_modules() {
     local folder=tests/web
     [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
     command -v npm >/dev/null || ensure_packages npm
-    npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
+    # Node carries its own list of authorities; the system's, which the machine's administrator
+    # keeps, is trusted too.
+    NODE_EXTRA_CA_CERTS="${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt}" \
+        npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
 }

@@ -423,7 +423,8 @@ export function repaintWindow() {
 }
 
 // Offline play needs a service worker, which only a secure http(s) origin may have; anywhere
-// else the page plays as it is.
+// else the page plays as it is. It is registered once the window is up, so that its caching
+// of every file does not hold up the first frame.
 function keepOffline() {
   const secureHttp = isSecureContext && location.protocol.startsWith("http");
   if (!secureHttp || !("serviceWorker" in navigator)) return;
@@ -443,8 +444,8 @@ async function start() {
   requestAnimationFrame(() => {
     page.buildDialogs();
     document.body.dataset.ready = "true";
+    keepOffline();
   });
 }
 
 start();
-keepOffline();
