@@ -10,8 +10,6 @@ import time
 import unittest
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -20,14 +18,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
+from page_basics import GRAY, NAVY, SILVER, WHITE, wait_until  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 SCREENSHOTS = pathlib.Path(sys.argv[2])
 
-NAVY = (0, 0, 128)
-SILVER = (192, 192, 192)
-GRAY = (128, 128, 128)
-WHITE = (255, 255, 255)
 CELL_COLOURS = {
     (192, 192, 192): 1, (255, 0, 0): 2, (0, 255, 0): 3, (0, 0, 255): 4,
     (255, 0, 255): 5, (0, 255, 255): 6, (255, 255, 0): 7,
@@ -53,16 +48,6 @@ PAUSED = [False, False, False, False, False, True, False, True, True]
 PREVIEW_FRAME = (293, 136, 44, 31)
 # The longest tick is 610 ms: this is well over two of them.
 QUIET = 1.5
-
-
-def wait_until(condition, timeout=10.0, what="condition"):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.03)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def glass_cells(image):

@@ -13,7 +13,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import urllib.request
 
@@ -24,16 +23,13 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
+from page_basics import GRAY, NAVY, SILVER, WHITE, wait_until  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 CMAKE = sys.argv[2]
 WEB_SOURCES = pathlib.Path(sys.argv[3])
 AXE = pathlib.Path(sys.argv[4])
 
-SILVER = (192, 192, 192)
-NAVY = (0, 0, 128)
-GRAY = (128, 128, 128)
-WHITE = (255, 255, 255)
 POLICY = {
     "default-src": "'self'",
     "script-src": "'self' 'wasm-unsafe-eval'",
@@ -48,16 +44,6 @@ ICON_SIDE = 32
 MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT, START, PAUSE, RESET, CLOSE, HELP = range(9)
 PHONE = (390, 844)
 TOUCH_TARGET = 24
-
-
-def wait_until(condition, timeout=10.0, what="condition"):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.03)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def policy_of(text):
