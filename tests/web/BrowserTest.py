@@ -18,7 +18,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
-from page_basics import GRAY, NAVY, SILVER, WHITE, wait_until  # noqa: E402
+from page_basics import (GRAY, NAVY, SILVER, WHITE, bevel_edges, fill_the_glass,  # noqa: E402
+                         wait_until)
 
 SITE = pathlib.Path(sys.argv[1])
 SCREENSHOTS = pathlib.Path(sys.argv[2])
@@ -275,14 +276,7 @@ class WindowTest(PageTest):
     def test_game_over_waits_for_ok_then_only_start_is_enabled(self):
         self.start_and_see_figure()
         message = self.driver.find_element(By.ID, "game-over")
-        # Checked and pressed in one step of the page: a Space after the message opened would
-        # answer it.
-        drop_unless_over = """
-            if (document.getElementById('game-over').open) return true;
-            document.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));
-            return false;"""
-        wait_until(lambda: self.driver.execute_script(drop_unless_over), timeout=60,
-                   what="the glass to fill")
+        fill_the_glass(self.driver)
         self.assertIn("Information", message.text)
         self.assertIn("Glass is full... Game over!", message.text)
         # The glass keeps showing the game while the message waits, and ticks change nothing.
@@ -369,17 +363,7 @@ class WindowTest(PageTest):
         self.assertFalse(self.window.is_displayed())
 
     def assert_preview_frame_exact(self, image, when):
-        x, y, width, height = PREVIEW_FRAME
-        right, bottom = x + width - 1, y + height - 1
-        frame = {}
-        for column in range(x, right):
-            frame[(column, y)] = GRAY
-        for row in range(y, bottom):
-            frame[(x, row)] = GRAY
-        for column in range(x, right + 1):
-            frame[(column, bottom)] = WHITE
-        for row in range(y, bottom + 1):
-            frame[(right, row)] = WHITE
+        frame = bevel_edges(*PREVIEW_FRAME, GRAY, WHITE)
         wrong = {at: image.getpixel(at) for at, colour in frame.items()
                  if image.getpixel(at) != colour}
         self.assertEqual(wrong, {}, when)

@@ -13,7 +13,8 @@ import unittest
 from PIL import Image
 
 from BrowserTest import (BUTTONS, CLOSE, HELP, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, RESET, ROTATE,
-                         ROWS, START, PageTest, glass_cells, shape_of, turned, wait_until)
+                         ROWS, START, PageTest, glass_cells, shape_of, turned)
+from page_basics import GRAY, WHITE, bevel_edges, wait_until
 
 # The page's timer on the test's clock: every interval the page sets, and the live ones, whose
 # ticks come only when fire() is called.
@@ -569,23 +570,14 @@ HELP_CONTROLS = {
     "put figure": (189, 34), "rotate figure": (189, 48), "Ravik Software Website": (80, 144),
 }
 PEACH = (255, 211, 168)
-GRAY, WHITE = (128, 128, 128), (255, 255, 255)
 
 
 def bevel_pixels(x, y, width, height, style):
     """A one-pixel box: lowered is grey above and left, white below and right; raised the other
     way round. The lower-right line runs the whole length."""
     upper, lower = (GRAY, WHITE) if style == "lowered" else (WHITE, GRAY)
+    pixels = bevel_edges(x, y, width, height, upper, lower)
     right, bottom = x + width - 1, y + height - 1
-    pixels = {}
-    for column in range(x, right):
-        pixels[(column, y)] = upper
-    for row in range(y, bottom):
-        pixels[(x, row)] = upper
-    for column in range(x, right + 1):
-        pixels[(column, bottom)] = lower
-    for row in range(y, bottom + 1):
-        pixels[(right, row)] = lower
     # Just inside the corners, the dialog's colour.
     pixels[(x + 1, y + 1)] = PEACH
     pixels[(right - 1, bottom - 1)] = PEACH

@@ -23,7 +23,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
-from page_basics import GRAY, NAVY, SILVER, WHITE, wait_until  # noqa: E402
+from page_basics import GRAY, NAVY, SILVER, WHITE, fill_the_glass, wait_until  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 CMAKE = sys.argv[2]
@@ -327,12 +327,7 @@ class PlayerJourneyTest(AppPage):
         self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='No']").click()
         self.assertEqual(self.active()[0], "window")
 
-        drop_unless_over = """
-            if (document.getElementById('game-over').open) return true;
-            document.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));
-            return false;"""
-        wait_until(lambda: self.driver.execute_script(drop_unless_over), timeout=60,
-                   what="the glass to fill")
+        fill_the_glass(self.driver)
         self.assertEqual(self.active()[1], "game-over")
         self.assertEqual(self.accessible("#game-over"),
                          ("Information", "Glass is full... Game over!"))

@@ -1,4 +1,5 @@
-"""What every browser test reads the page with: the window's colours and a bounded wait."""
+"""What every browser test reads the page with: the window's colours, a bounded wait, a bevel's
+edges and a glass filled to its end."""
 import time
 
 NAVY = (0, 0, 128)
@@ -15,3 +16,32 @@ def wait_until(condition, timeout=10.0, what="condition"):
             return result
         time.sleep(0.03)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+def bevel_edges(x, y, width, height, upper, lower):
+    """A one-pixel box's pixels: the upper colour along the top and left, the lower along the
+    bottom and right, whose lines run the whole length."""
+    right, bottom = x + width - 1, y + height - 1
+    pixels = {}
+    for column in range(x, right):
+        pixels[(column, y)] = upper
+    for row in range(y, bottom):
+        pixels[(x, row)] = upper
+    for column in range(x, right + 1):
+        pixels[(column, bottom)] = lower
+    for row in range(y, bottom + 1):
+        pixels[(right, row)] = lower
+    return pixels
+
+
+# Checked and pressed in one step of the page: a Space after the message opened would answer it.
+DROP_UNLESS_OVER = """
+    if (document.getElementById('game-over').open) return true;
+    document.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));
+    return false;"""
+
+
+def fill_the_glass(driver):
+    """Drops figures until the game-over message opens."""
+    wait_until(lambda: driver.execute_script(DROP_UNLESS_OVER), timeout=60,
+               what="the glass to fill")
