@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/Bevel.h"
 #include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
 
