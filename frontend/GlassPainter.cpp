@@ -115,6 +115,8 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
             ++cellsPaintedLast_;
         }
 
+    // Most repaints are a figure's step inside the glass: the preview's cells stay as drawn.
+    if (changedPreviewArea(game).empty()) return;
     const ShapeTemplate& next = ShapeTemplates[game.NextShape()];
     const Rgb nextColour = Palette::CellColours[game.NextColor()];
     for (int row = 0; row < PreviewRows; ++row)

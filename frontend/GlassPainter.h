@@ -28,7 +28,7 @@ public:
     Point previewOrigin() const { return preview_; }
 
     // Paints the cells that differ from what was last painted (every cell, for a system
-    // paint), then the preview.
+    // paint), then the preview if it shows another figure.
     void FormPaint(Canvas& canvas, const Game& game);
 
     // The next paint draws every cell and the preview.

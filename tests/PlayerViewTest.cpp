@@ -95,6 +95,23 @@ TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
     RecordProperty("highest level", highestLevel);
 }
 
+// A whole-window update left pending, as a change of focus leaves one, joins the next game
+// repaint: the cells and the preview under it must come out as a full paint draws them.
+TEST_F(PlayerView, AGameRepaintJoinedByAPendingUpdateDrawsTheWholeWindow) {
+    window.SpeedButton5->click();
+    for (int tick = 0; tick < 30; ++tick)
+        window.behaviour().tick();
+    QApplication::processEvents();
+    window.update();
+    window.behaviour().tick();
+    const QImage joined = Screen();
+    window.painter().forgetShownGlass();
+    window.repaint();
+    const QRect differing = Difference(joined, Screen());
+    EXPECT_TRUE(differing.isEmpty()) << "differs at x " << differing.x() << ", y " << differing.y()
+                                     << ", " << differing.width() << " by " << differing.height();
+}
+
 struct BoxLook {
     const char* name;
     QString title;
@@ -216,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The hand is the window's pointer over all of its client area, controls included.
 TEST_F(PlayerView, ThePointerIsAHandOverTheWholeWindow) {
+    // It is set once the window has painted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.cursor().shape() == Qt::PointingHandCursor; }));
     for (int y = 0; y < window.height(); y += 7)
         for (int x = 0; x < window.width(); x += 7) {
             QWidget* under = window.childAt(x, y);

@@ -159,14 +159,14 @@ void TMorvo1::WireEvents() {
                 [this, i] { behaviour_->click(static_cast<Button>(i)); });
 }
 
-// The game's repaint draws whole cells inside the frames and needs nothing else; but updates of
-// the controls that were pending join its paint, and under them the window must be cleared and
-// its bevels drawn.
-void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter,
-                              const QRegion& region) const {
+// The game's repaint draws whole cells inside the frames and needs nothing else; but updates
+// that were pending, of the controls or of the whole window after a change of focus, join its
+// paint. Under them the window is cleared and its bevels drawn, and every cell drawn again.
+void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter, const QRegion& region) {
     QRegion background = region;
     if (const RepaintAreas* areas = frontEnd_->repainting()) {
         if (Covers(*areas, region)) return;
+        behaviour_->forgetShownGlass();
         for (const Rect& area : areas->rects())
             background -= ToQRect(area);
     }
