@@ -204,16 +204,13 @@ TEST_F(GlassPainterTest, ADropRepaintsWhereTheFigureLeftAndWhereItLandedOnly) {
         }
 }
 
-TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsOnlyThePreview) {
+TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsNothing) {
     painter.FormPaint(canvas, *game);
     EXPECT_TRUE(painter.changedAreas(*game).empty());
     canvas.forgetFills();
     GameRepaint();
     EXPECT_EQ(painter.cellsPaintedLast(), 0);
-    const Rect preview{297, 140, 36, 18};
-    EXPECT_FALSE(canvas.fills().empty());
-    for (const Rect& fill : canvas.fills())
-        EXPECT_EQ(preview.united(fill), preview) << fill.x << "," << fill.y;
+    EXPECT_TRUE(canvas.fills().empty());
 }
 
 TEST_F(GlassPainterTest, SystemPaintAndForgottenGlassRedrawEveryCell) {
