@@ -1,11 +1,12 @@
 // The shipped game in play at level 7, watched from outside: its processor time from /proc while
 // a player outside it steers with real key presses, and its heap allocations per tick with no
 // input, against the square floor program repainting every 10 ms; the X server's processor time
-// is reported beside each.
+// is reported beside each. Game and floor are watched in pairs, each pair's ratio taken alone.
 #include <X11/keysym.h>
 
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -30,7 +31,10 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::chrono::seconds ProbeLimit{180};
+// Each pair is the game's climb and watch, then the floor's watch: about 35 s.
+constexpr int Rounds = 3;
+constexpr int MaxAttempts = 5;
+constexpr std::chrono::seconds ProbeLimit{300};
 constexpr milliseconds ShowTimeout{20'000};
 // Any wait for a window to be still ends by then.
 constexpr milliseconds SettleLimit{2000};
@@ -133,70 +137,124 @@ std::string Describe(const char* name, const Usage& usage) {
            " of a core (X server " + FormatValue(usage.serverPercent, "%") + ")";
 }
 
-}  // namespace
-}  // namespace zelvor::bench
+struct Round {
+    Usage game;
+    Usage floor;
+    int figuresSteered = 0;
+    int keyPresses = 0;
+};
 
-int main() {
-    using namespace zelvor::bench;
-    const LoadWatch load;
-    const Probe probe(
-        {{"cpu in play at level 7", "ratio under " + FormatLimit(MaxProcessorRatio, "")},
-         {"allocations per tick at level 7", "no more than the floor's"}},
-        ProbeLimit);
-
-    XSession x;
-    const std::optional<pid_t> server = XServerPid();
-    if (!x.ready() || !server)
-        return probe.notMeasured(
-            "no X display with the damage and test extensions on this machine");
+// The game climbed to level 7 and watched, then the floor watched: one pair, on the same load;
+// or why it could not be measured.
+std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
+    Round round;
     AllocationCount gameAllocations;
     LaunchedProgram game(ZELVOR_GAME, {}, gameAllocations.environment());
     const Window gameWindow = x.waitForWindow(game.pid(), Clock::now() + ShowTimeout);
-    if (gameWindow == None) return probe.notMeasured("the game did not show");
+    if (gameWindow == None) return "the game did not show";
     x.watchDamage(gameWindow);
     x.settle(gameWindow, FirstPaintQuiet, Clock::now() + SettleLimit);
     x.focus(gameWindow);
     x.settle(gameWindow, FocusQuiet, Clock::now() + SettleLimit);
     ScreenPlayer player(x, gameWindow);
     player.look(false);
-    if (!ClimbToLevelSeven(x, gameWindow, player))
-        return probe.notMeasured("the game did not reach level 7");
-    const Usage gameUsage = Watch(x, gameWindow, game.pid(), *server, &player, gameAllocations);
-    const bool overAtSeven = gameUsage.ended;
+    if (!ClimbToLevelSeven(x, gameWindow, player)) return "the game did not reach level 7";
+    round.game = Watch(x, gameWindow, game.pid(), server, &player, gameAllocations);
     game.stop();
-    std::cerr << "the player outside steered " << player.figuresSteered() << " figures with "
-              << player.keyPresses() << " key presses"
-              << (overAtSeven ? "; the game ended while its processor time was measured\n" : "\n");
+    round.figuresSteered = player.figuresSteered();
+    round.keyPresses = player.keyPresses();
 
     AllocationCount floorAllocations;
     LaunchedProgram floor(ZELVOR_SQUARE_FLOOR, {"ticking"}, floorAllocations.environment());
     const Window floorWindow = x.waitForWindow(floor.pid(), Clock::now() + ShowTimeout);
-    if (floorWindow == None) return probe.notMeasured("the floor did not show");
+    if (floorWindow == None) return "the floor did not show";
     x.watchDamage(floorWindow);
     x.settle(floorWindow, BetweenTicks, Clock::now() + SettleLimit);
-    const Usage floorUsage = Watch(x, floorWindow, floor.pid(), *server, nullptr, floorAllocations);
+    round.floor = Watch(x, floorWindow, floor.pid(), server, nullptr, floorAllocations);
     floor.stop();
+    return round;
+}
 
-    const std::string playNote = overAtSeven ? "; in play that stays at level 7" : "";
-    const double ratio = gameUsage.processorPercent / floorUsage.processorPercent;
+template <typename Value>
+double MedianOf(const std::vector<Round>& rounds, Value value) {
+    std::vector<double> values;
+    for (const Round& round : rounds)
+        values.push_back(value(round));
+    return harness::Median(values);
+}
+
+}  // namespace
+}  // namespace zelvor::bench
+
+int main() {
+    using namespace zelvor::bench;
+    const LoadWatch load;
+    const Probe probe({{"cpu in play at level 7",
+                        "median pair ratio under " + FormatLimit(MaxProcessorRatio, "")},
+                       {"allocations per tick at level 7", "no more than the floor's"}},
+                      ProbeLimit);
+
+    XSession x;
+    const std::optional<pid_t> server = XServerPid();
+    if (!x.ready() || !server)
+        return probe.notMeasured(
+            "no X display with the damage and test extensions on this machine");
+    // A round whose game ended, or never reached level 7, is measured again, a few times at most.
+    std::vector<Round> rounds;
+    std::string lastFailure;
+    for (int attempt = 0; attempt < MaxAttempts && static_cast<int>(rounds.size()) < Rounds;
+         ++attempt) {
+        std::variant<Round, std::string> round = MeasureRound(x, *server);
+        if (const auto* reason = std::get_if<std::string>(&round)) {
+            lastFailure = *reason;
+            std::cerr << lastFailure << "; measured again\n";
+            continue;
+        }
+        const Round& measured = std::get<Round>(round);
+        std::cerr << "the player outside steered " << measured.figuresSteered << " figures with "
+                  << measured.keyPresses << " key presses; game " << measured.game.processorPercent
+                  << " %, floor " << measured.floor.processorPercent << " % of a core\n";
+        if (!measured.game.ended) {
+            rounds.push_back(measured);
+            continue;
+        }
+        lastFailure = "the game ended while it was watched at level 7";
+        std::cerr << lastFailure << "; measured again\n";
+    }
+    if (static_cast<int>(rounds.size()) < Rounds) return probe.notMeasured(lastFailure);
+
+    const double ratio = MedianOf(rounds, [](const Round& round) {
+        return round.game.processorPercent / round.floor.processorPercent;
+    });
+    const Usage game{.processorPercent = MedianOf(
+                         rounds, [](const Round& round) { return round.game.processorPercent; }),
+                     .serverPercent = MedianOf(
+                         rounds, [](const Round& round) { return round.game.serverPercent; })};
+    const Usage floor{.processorPercent = MedianOf(
+                          rounds, [](const Round& round) { return round.floor.processorPercent; }),
+                      .serverPercent = MedianOf(
+                          rounds, [](const Round& round) { return round.floor.serverPercent; })};
     bool held = PrintTimedFigure(
         "cpu in play at level 7",
-        "ratio " + FormatValue(ratio, "") +
-            "; processor time of the zelvor process from /proc over " +
-            std::to_string(MeasuredTime.count() / 1000) +
-            " s at level 7 with a player's keys from XTest: " + Describe("game", gameUsage) +
-            "; floor repainting a square every 10 ms: " + Describe("floor", floorUsage),
-        probe.budget(0) + playNote, !overAtSeven && ratio < MaxProcessorRatio, load);
+        "ratio " + FormatValue(ratio, "") + ", the median of " + std::to_string(Rounds) +
+            " pairs of " + std::to_string(MeasuredTime.count() / 1000) +
+            " s watches, game then floor; processor time of the zelvor process from /proc at "
+            "level 7 with a player's keys from XTest: " +
+            Describe("game", game) +
+            "; floor repainting a square every 10 ms: " + Describe("floor", floor) + " (medians)",
+        probe.budget(0), ratio < MaxProcessorRatio, load);
+    const double gameAllocations =
+        MedianOf(rounds, [](const Round& round) { return round.game.allocationsPerTick; });
+    const double floorAllocations =
+        MedianOf(rounds, [](const Round& round) { return round.floor.allocationsPerTick; });
     held &= PrintFigure(
         "allocations per tick at level 7",
-        "game " + FormatValue(gameUsage.allocationsPerTick, "") + ", floor " +
-            FormatValue(floorUsage.allocationsPerTick, "") +
+        "game " + FormatValue(gameAllocations, "") + ", floor " +
+            FormatValue(floorAllocations, "") +
             " (heap allocations of the whole process counted by a preloaded malloc, per 10 ms; "
-            "the median of " +
+            "the median over the pairs of each one's median of " +
             std::to_string(CountedStretches) + " stretches of " +
             std::to_string(CountedStretch.count()) + " ms with no input)",
-        probe.budget(1),
-        gameUsage.allocationsPerTick >= 0 &&
-            gameUsage.allocationsPerTick <= floorUsage.allocationsPerTick);
+        probe.budget(1), gameAllocations >= 0 && gameAllocations <= floorAllocations);
     return held ? 0 : 1;
 }
