@@ -1,4 +1,4 @@
-// The window's damage once it maps, with a copy of its pixels taken at each change.
+// The window's damage once it maps, with a fingerprint of its pixels taken at each change.
 #include "bench/FirstPaintWatch.h"
 
 #include <X11/extensions/Xdamage.h>
@@ -15,12 +15,10 @@ using harness::Clock;
 
 namespace {
 
-using Pixels = std::vector<char>;
-
 struct Sample {
     Clock::time_point changedAt;
     double processorSeconds;
-    Pixels pixels;
+    std::optional<std::size_t> pixels;
 };
 
 }  // namespace
@@ -36,10 +34,10 @@ std::optional<PaintTimes> FirstPaintWatch::firstCompletedPaint(pid_t pid,
     const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
     WindowCopy copy(display, window);
     std::vector<Sample> samples;
-    // Pixels the program drew before the damage was watched are in this first copy; it counts
+    // Pixels the program drew before the damage was watched are in this first look; it counts
     // from when the copy was taken.
-    Pixels first = copy.pixels();
-    samples.push_back({Clock::now(), ProcessorSeconds(pid), std::move(first)});
+    const std::optional<std::size_t> first = copy.fingerprint();
+    samples.push_back({Clock::now(), ProcessorSeconds(pid), first});
     Clock::time_point lastChange = samples.back().changedAt;
     XEvent event;
     while (true) {
@@ -50,13 +48,13 @@ std::optional<PaintTimes> FirstPaintWatch::firstCompletedPaint(pid_t pid,
         // Changes already queued belong to the same copy.
         while (XCheckTypedEvent(display, x_.damageNotify(), &event))
             lastChange = Clock::now();
-        samples.push_back({lastChange, ProcessorSeconds(pid), copy.pixels()});
+        samples.push_back({lastChange, ProcessorSeconds(pid), copy.fingerprint()});
     }
     const bool settled = lastChange + settle <= Clock::now();
-    const Pixels final = copy.pixels();
+    const std::optional<std::size_t> final = copy.fingerprint();
     XDamageDestroy(display, damage);
     XSync(display, False);
-    if (!settled || final.empty()) return std::nullopt;
+    if (!settled || !final) return std::nullopt;
     for (const Sample& sample : samples)
         if (sample.pixels == final)
             return PaintTimes{mapped, sample.changedAt, static_cast<int>(samples.size()) - 1,

@@ -6,6 +6,9 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <functional>
+#include <string_view>
+
 namespace zelvor::bench {
 
 namespace {
@@ -64,10 +67,11 @@ unsigned long WindowCopy::pixel(int x, int y) const {
     return XGetPixel(image_, x - x_, y - y_) & Rgb;
 }
 
-std::vector<char> WindowCopy::pixels() {
-    if (!refresh()) return {};
-    return {image_->data,
-            image_->data + static_cast<std::ptrdiff_t>(image_->bytes_per_line) * image_->height};
+std::optional<std::size_t> WindowCopy::fingerprint() {
+    if (!refresh()) return std::nullopt;
+    const std::string_view pixels(
+        image_->data, static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
+    return std::hash<std::string_view>{}(pixels);
 }
 
 }  // namespace zelvor::bench

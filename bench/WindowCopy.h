@@ -5,7 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
-#include <vector>
+#include <cstddef>
+#include <optional>
 
 namespace zelvor::bench {
 
@@ -19,8 +20,9 @@ public:
     WindowCopy(const WindowCopy&) = delete;
     WindowCopy& operator=(const WindowCopy&) = delete;
 
-    // The window's pixels now; empty when they could not be read.
-    std::vector<char> pixels();
+    // A fingerprint of the window's pixels now, so that two moments can be told apart without
+    // keeping a copy of each; nothing when they could not be read.
+    std::optional<std::size_t> fingerprint();
 
     // Reads the rectangle's pixels anew; false when they could not be read.
     bool refresh();
