@@ -2,6 +2,12 @@
 // keys, clicks and dialog answers to it, and shows what it paints.
 import createZelvor from "./zelvor-core.mjs";
 
+// The module's code compiles while the page's script runs, from the bytes the page preloads; a
+// server that does not call it application/wasm gets it compiled from its bytes instead.
+const coreCode = new URL("zelvor-core.wasm", import.meta.url);
+const compiledCore = WebAssembly.compileStreaming(fetch(coreCode)).catch(() =>
+  fetch(coreCode).then((answer) => answer.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
 function element(tag, className, parent) {
   const made = document.createElement(tag);
   if (className) made.className = className;
@@ -434,7 +440,14 @@ function keepOffline() {
 }
 
 async function start() {
-  const core = await createZelvor({ page });
+  const core = await createZelvor({
+    page,
+    // The instance is made as soon as the code has compiled, with no further turn of the loop.
+    instantiateWasm(imports, receive) {
+      compiledCore.then((compiled) => receive(new WebAssembly.Instance(compiled, imports)));
+      return {};
+    },
+  });
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
   page.buildWindow(core);
   core._zelvor_start();
