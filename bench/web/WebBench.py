@@ -102,7 +102,11 @@ def first_glass(driver, url):
 
 def load_ratio(driver, game, floor):
     load = LoadWatch()
+    # Every load is a first visit: no HTTP or memory cache, and no service worker answering
+    # from its own. The network domain must be on for either setting to take.
+    driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     game_times, floor_times = [], []
     for _ in range(LOADS):
         game_times.append(first_glass(driver, game))
