@@ -161,12 +161,12 @@ void TMorvo1::WireEvents() {
 
 // The game's repaint draws whole cells inside the frames and needs nothing else; but updates
 // that were pending, of the controls or of the whole window after a change of focus, join its
-// paint. Under them the window is cleared and its bevels drawn, and every cell drawn again.
-void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter, const QRegion& region) {
+// paint, and under them the window must be cleared and its bevels drawn.
+void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter,
+                              const QRegion& region) const {
     QRegion background = region;
     if (const RepaintAreas* areas = frontEnd_->repainting()) {
         if (Covers(*areas, region)) return;
-        behaviour_->forgetShownGlass();
         for (const Rect& area : areas->rects())
             background -= ToQRect(area);
     }
@@ -178,6 +178,9 @@ void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter, const QR
 void TMorvo1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PainterCanvas canvas(painter);
+    // A game repaint that other updates joined clears cells it did not change: all are drawn.
+    const RepaintAreas* areas = frontEnd_->repainting();
+    if (areas && !Covers(*areas, event->region())) behaviour_->forgetShownGlass();
     PaintBackground(canvas, painter, event->region());
     behaviour_->paint(canvas);
     if (handPointerSet_) return;

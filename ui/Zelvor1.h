@@ -78,7 +78,7 @@ private:
     // Each speed button in the order of Button.
     std::array<SpeedButton*, ButtonCount> Buttons() const;
     void WireEvents();
-    void PaintBackground(PainterCanvas& canvas, QPainter& painter, const QRegion& region);
+    void PaintBackground(PainterCanvas& canvas, QPainter& painter, const QRegion& region) const;
 
     std::unique_ptr<WindowFrontEnd> frontEnd_;
     std::unique_ptr<Behaviour> behaviour_;
