@@ -175,12 +175,17 @@ std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
     return round;
 }
 
-template <typename Value>
-double MedianOf(const std::vector<Round>& rounds, Value value) {
-    std::vector<double> values;
-    for (const Round& round : rounds)
-        values.push_back(value(round));
-    return harness::Median(values);
+// Each of the program's figures, the median over the rounds.
+Usage MedianUsage(const std::vector<Round>& rounds, Usage Round::*program) {
+    const auto median = [&](double Usage::*figure) {
+        std::vector<double> values;
+        for (const Round& round : rounds)
+            values.push_back(round.*program.*figure);
+        return harness::Median(values);
+    };
+    return {.processorPercent = median(&Usage::processorPercent),
+            .serverPercent = median(&Usage::serverPercent),
+            .allocationsPerTick = median(&Usage::allocationsPerTick)};
 }
 
 }  // namespace
@@ -223,17 +228,12 @@ int main() {
     }
     if (static_cast<int>(rounds.size()) < Rounds) return probe.notMeasured(lastFailure);
 
-    const double ratio = MedianOf(rounds, [](const Round& round) {
-        return round.game.processorPercent / round.floor.processorPercent;
-    });
-    const Usage game{.processorPercent = MedianOf(
-                         rounds, [](const Round& round) { return round.game.processorPercent; }),
-                     .serverPercent = MedianOf(
-                         rounds, [](const Round& round) { return round.game.serverPercent; })};
-    const Usage floor{.processorPercent = MedianOf(
-                          rounds, [](const Round& round) { return round.floor.processorPercent; }),
-                      .serverPercent = MedianOf(
-                          rounds, [](const Round& round) { return round.floor.serverPercent; })};
+    std::vector<double> ratios;
+    for (const Round& round : rounds)
+        ratios.push_back(round.game.processorPercent / round.floor.processorPercent);
+    const double ratio = zelvor::harness::Median(ratios);
+    const Usage game = MedianUsage(rounds, &Round::game);
+    const Usage floor = MedianUsage(rounds, &Round::floor);
     bool held = PrintTimedFigure(
         "cpu in play at level 7",
         "ratio " + FormatValue(ratio, "") + ", the median of " + std::to_string(Rounds) +
@@ -243,18 +243,15 @@ int main() {
             Describe("game", game) +
             "; floor repainting a square every 10 ms: " + Describe("floor", floor) + " (medians)",
         probe.budget(0), ratio < MaxProcessorRatio, load);
-    const double gameAllocations =
-        MedianOf(rounds, [](const Round& round) { return round.game.allocationsPerTick; });
-    const double floorAllocations =
-        MedianOf(rounds, [](const Round& round) { return round.floor.allocationsPerTick; });
     held &= PrintFigure(
         "allocations per tick at level 7",
-        "game " + FormatValue(gameAllocations, "") + ", floor " +
-            FormatValue(floorAllocations, "") +
+        "game " + FormatValue(game.allocationsPerTick, "") + ", floor " +
+            FormatValue(floor.allocationsPerTick, "") +
             " (heap allocations of the whole process counted by a preloaded malloc, per 10 ms; "
             "the median over the pairs of each one's median of " +
             std::to_string(CountedStretches) + " stretches of " +
             std::to_string(CountedStretch.count()) + " ms with no input)",
-        probe.budget(1), gameAllocations >= 0 && gameAllocations <= floorAllocations);
+        probe.budget(1),
+        game.allocationsPerTick >= 0 && game.allocationsPerTick <= floor.allocationsPerTick);
     return held ? 0 : 1;
 }
