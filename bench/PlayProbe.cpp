@@ -1,7 +1,7 @@
 // The shipped game in play at level 7, watched from outside: its processor time from /proc while
 // a player outside it steers with real key presses, and its heap allocations per tick with no
-// input, against the square floor program repainting every 10 ms; the X server's processor time
-// is reported beside each. Game and floor are watched in pairs, each pair's ratio taken alone.
+// input, against the square floor program repainting every 10 ms beside it over the same seconds;
+// the X server's processor time is reported beside them. Each round's ratio is taken alone.
 #include <X11/keysym.h>
 
 #include <iostream>
@@ -31,7 +31,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Each pair is the game's climb and watch, then the floor's watch: about 35 s.
+// Each round is the game's climb and watch, with the floor beside it: about 25 s.
 constexpr int Rounds = 3;
 constexpr int MaxAttempts = 5;
 constexpr std::chrono::seconds ProbeLimit{300};
@@ -47,8 +47,7 @@ constexpr milliseconds CountedStretch{200};
 constexpr int CountedStretches = 10;
 constexpr milliseconds KeysHandled{5};
 constexpr milliseconds TickLength{10};
-// The floor paints at every tick: it is still only between two of them.
-constexpr milliseconds BetweenTicks{TickLength / 2};
+constexpr const char* FloorPlace = "+600+400";
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
 constexpr int MaxBursts = 8;
@@ -63,48 +62,82 @@ double Seconds(milliseconds time) {
 
 struct Usage {
     double processorPercent = 0;
-    double serverPercent = 0;
     // Negative when no stretch could be counted.
     double allocationsPerTick = 0;
-    // A window of the program mapped while it was watched: the game-over message.
+};
+
+struct Round {
+    Usage game;
+    Usage floor;
+    // Serving both windows.
+    double serverPercent = 0;
+    int figuresSteered = 0;
+    int keyPresses = 0;
+    // A window mapped while the game was watched: its game-over message.
     bool ended = false;
 };
 
-// Watches the program and the X server for the measured time, letting the window's changes
-// reach the player when there is one; then counts allocations with no input.
-Usage Watch(XSession& x, Window window, pid_t pid, pid_t server, ScreenPlayer* player,
-            const AllocationCount& allocations) {
-    Usage usage;
+// A program watched beside the other: its processor time and its heap allocations so far.
+class Meter {
+public:
+    Meter(pid_t pid, const AllocationCount& allocations) : pid_(pid), allocations_(allocations) {}
+
+    void start() {
+        processorFrom_ = ProcessorSeconds(pid_);
+        allocationsFrom_ = allocations_.now();
+    }
+    double processorSecondsSinceStart() const { return ProcessorSeconds(pid_) - processorFrom_; }
+    long allocationsSinceStart() const { return allocations_.now() - allocationsFrom_; }
+
+private:
+    pid_t pid_;
+    const AllocationCount& allocations_;
+    double processorFrom_ = 0;
+    long allocationsFrom_ = 0;
+};
+
+// Watches the game over the measured time while the player steers it, the floor and the X server
+// over the same seconds; then counts both programs' allocations over the same stretches with no
+// input.
+Round Watch(XSession& x, Window window, ScreenPlayer& player, Meter& game, Meter& floor,
+            pid_t server) {
+    Round round;
     const int mapped = x.windowsMapped();
-    const double processorBefore = ProcessorSeconds(pid);
     const double serverBefore = ProcessorSeconds(server);
+    game.start();
+    floor.start();
     const Clock::time_point start = Clock::now();
     while (Clock::now() < start + MeasuredTime && x.windowsMapped() == mapped)
-        if (x.waitForDamage(window, start + MeasuredTime) && player) player->look(true);
+        if (x.waitForDamage(window, start + MeasuredTime)) player.look(true);
     const double seconds = SecondsSince(start);
-    usage.processorPercent = Percent * (ProcessorSeconds(pid) - processorBefore) / seconds;
-    usage.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
-    usage.ended = x.windowsMapped() != mapped;
+    round.game.processorPercent = Percent * game.processorSecondsSinceStart() / seconds;
+    round.floor.processorPercent = Percent * floor.processorSecondsSinceStart() / seconds;
+    round.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
+    round.ended = x.windowsMapped() != mapped;
 
     // Stretches with no input, each from just after a figure was steered, shorter than its
     // fall: what a tick costs by itself, while the glass stays low. The median stretch stands,
     // so that one the game ended in, with its message box, does not.
-    std::vector<double> perTick;
+    std::vector<double> gamePerTick;
+    std::vector<double> floorPerTick;
     for (int stretch = 0; stretch < CountedStretches && x.windowsMapped() == mapped; ++stretch) {
         const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
-        bool steered = player == nullptr;
+        bool steered = false;
         while (!steered && x.waitForDamage(window, giveUp))
-            steered = player->look(true);
+            steered = player.look(true);
         x.settle(window, KeysHandled, Clock::now() + SettleLimit);
-        const long countedFrom = allocations.now();
+        game.start();
+        floor.start();
         const Clock::time_point countStart = Clock::now();
         while (Clock::now() < countStart + CountedStretch)
-            if (x.waitForDamage(window, countStart + CountedStretch) && player) player->look(false);
+            if (x.waitForDamage(window, countStart + CountedStretch)) player.look(false);
         const double ticks = SecondsSince(countStart) / Seconds(TickLength);
-        perTick.push_back(static_cast<double>(allocations.now() - countedFrom) / ticks);
+        gamePerTick.push_back(static_cast<double>(game.allocationsSinceStart()) / ticks);
+        floorPerTick.push_back(static_cast<double>(floor.allocationsSinceStart()) / ticks);
     }
-    usage.allocationsPerTick = perTick.empty() ? -1 : harness::Median(perTick);
-    return usage;
+    round.game.allocationsPerTick = gamePerTick.empty() ? -1 : harness::Median(gamePerTick);
+    round.floor.allocationsPerTick = floorPerTick.empty() ? -1 : harness::Median(floorPerTick);
+    return round;
 }
 
 // Starts the game with S and drops the first figures with bursts of Space until the ticks come
@@ -132,25 +165,20 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
     return false;
 }
 
-std::string Describe(const char* name, const Usage& usage) {
-    return std::string(name) + " " + FormatValue(usage.processorPercent, "%") +
-           " of a core (X server " + FormatValue(usage.serverPercent, "%") + ")";
-}
-
-struct Round {
-    Usage game;
-    Usage floor;
-    int figuresSteered = 0;
-    int keyPresses = 0;
-};
-
-// The game climbed to level 7 and watched, then the floor watched: one pair, on the same load;
-// or why it could not be measured.
+// The floor ticks beside the game through the whole round, and both are watched over the same
+// seconds, so that whatever else the machine does meanwhile weighs on both alike; or why the
+// round could not be measured.
 std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
-    Round round;
+    AllocationCount floorAllocations;
+    // Beside the game's window, not under it, where the player reads the game's pixels.
+    LaunchedProgram floorProgram(ZELVOR_SQUARE_FLOOR, {"ticking", "-geometry", FloorPlace},
+                                 floorAllocations.environment());
+    const Window floorWindow = x.waitForWindow(floorProgram.pid(), Clock::now() + ShowTimeout);
+    if (floorWindow == None) return "the floor did not show";
+
     AllocationCount gameAllocations;
-    LaunchedProgram game(ZELVOR_GAME, {}, gameAllocations.environment());
-    const Window gameWindow = x.waitForWindow(game.pid(), Clock::now() + ShowTimeout);
+    LaunchedProgram gameProgram(ZELVOR_GAME, {}, gameAllocations.environment());
+    const Window gameWindow = x.waitForWindow(gameProgram.pid(), Clock::now() + ShowTimeout);
     if (gameWindow == None) return "the game did not show";
     x.watchDamage(gameWindow);
     x.settle(gameWindow, FirstPaintQuiet, Clock::now() + SettleLimit);
@@ -159,23 +187,18 @@ std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
     ScreenPlayer player(x, gameWindow);
     player.look(false);
     if (!ClimbToLevelSeven(x, gameWindow, player)) return "the game did not reach level 7";
-    round.game = Watch(x, gameWindow, game.pid(), server, &player, gameAllocations);
-    game.stop();
+    // From level 7 on, the floor gets the player's keys too, as each repaints on a key.
+    x.echoKeysTo(floorWindow);
+    Meter game(gameProgram.pid(), gameAllocations);
+    Meter floor(floorProgram.pid(), floorAllocations);
+    Round round = Watch(x, gameWindow, player, game, floor, server);
+    x.echoKeysTo(None);
     round.figuresSteered = player.figuresSteered();
     round.keyPresses = player.keyPresses();
-
-    AllocationCount floorAllocations;
-    LaunchedProgram floor(ZELVOR_SQUARE_FLOOR, {"ticking"}, floorAllocations.environment());
-    const Window floorWindow = x.waitForWindow(floor.pid(), Clock::now() + ShowTimeout);
-    if (floorWindow == None) return "the floor did not show";
-    x.watchDamage(floorWindow);
-    x.settle(floorWindow, BetweenTicks, Clock::now() + SettleLimit);
-    round.floor = Watch(x, floorWindow, floor.pid(), server, nullptr, floorAllocations);
-    floor.stop();
     return round;
 }
 
-// Each of the program's figures, the median over the rounds.
+// Each program's figures, the median over the rounds.
 Usage MedianUsage(const std::vector<Round>& rounds, Usage Round::*program) {
     const auto median = [&](double Usage::*figure) {
         std::vector<double> values;
@@ -184,7 +207,6 @@ Usage MedianUsage(const std::vector<Round>& rounds, Usage Round::*program) {
         return harness::Median(values);
     };
     return {.processorPercent = median(&Usage::processorPercent),
-            .serverPercent = median(&Usage::serverPercent),
             .allocationsPerTick = median(&Usage::allocationsPerTick)};
 }
 
@@ -195,7 +217,7 @@ int main() {
     using namespace zelvor::bench;
     const LoadWatch load;
     const Probe probe({{"cpu in play at level 7",
-                        "median pair ratio under " + FormatLimit(MaxProcessorRatio, "")},
+                        "median round ratio under " + FormatLimit(MaxProcessorRatio, "")},
                        {"allocations per tick at level 7", "no more than the floor's"}},
                       ProbeLimit);
 
@@ -219,7 +241,7 @@ int main() {
         std::cerr << "the player outside steered " << measured.figuresSteered << " figures with "
                   << measured.keyPresses << " key presses; game " << measured.game.processorPercent
                   << " %, floor " << measured.floor.processorPercent << " % of a core\n";
-        if (!measured.game.ended) {
+        if (!measured.ended) {
             rounds.push_back(measured);
             continue;
         }
@@ -234,21 +256,26 @@ int main() {
     const double ratio = zelvor::harness::Median(ratios);
     const Usage game = MedianUsage(rounds, &Round::game);
     const Usage floor = MedianUsage(rounds, &Round::floor);
+    std::vector<double> serverPercents;
+    for (const Round& round : rounds)
+        serverPercents.push_back(round.serverPercent);
     bool held = PrintTimedFigure(
         "cpu in play at level 7",
         "ratio " + FormatValue(ratio, "") + ", the median of " + std::to_string(Rounds) +
-            " pairs of " + std::to_string(MeasuredTime.count() / 1000) +
-            " s watches, game then floor; processor time of the zelvor process from /proc at "
-            "level 7 with a player's keys from XTest: " +
-            Describe("game", game) +
-            "; floor repainting a square every 10 ms: " + Describe("floor", floor) + " (medians)",
+            " rounds of " + std::to_string(MeasuredTime.count() / 1000) +
+            " s watches of both side by side; processor time from /proc of the zelvor process at "
+            "level 7 with a player's keys from XTest, game " +
+            FormatValue(game.processorPercent, "%") +
+            " of a core; of the floor repainting a square every 10 ms, floor " +
+            FormatValue(floor.processorPercent, "%") + "; X server serving both " +
+            FormatValue(zelvor::harness::Median(serverPercents), "%") + " (medians)",
         probe.budget(0), ratio < MaxProcessorRatio, load);
     held &= PrintFigure(
         "allocations per tick at level 7",
         "game " + FormatValue(game.allocationsPerTick, "") + ", floor " +
             FormatValue(floor.allocationsPerTick, "") +
             " (heap allocations of the whole process counted by a preloaded malloc, per 10 ms; "
-            "the median over the pairs of each one's median of " +
+            "the median over the rounds of each one's median of " +
             std::to_string(CountedStretches) + " stretches of " +
             std::to_string(CountedStretch.count()) + " ms with no input)",
         probe.budget(1),

@@ -115,9 +115,25 @@ void XSession::focus(Window window) {
     XFlush(display_);
 }
 
+void XSession::echoKeysTo(Window window) {
+    echo_ = window;
+}
+
 void XSession::key(unsigned long keysym, bool down) {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False,
-                      CurrentTime);
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    if (echo_ != None) {
+        XKeyEvent echo{};
+        echo.type = down ? KeyPress : KeyRelease;
+        echo.display = display_;
+        echo.window = echo_;
+        echo.root = DefaultRootWindow(display_);
+        echo.time = CurrentTime;
+        echo.keycode = code;
+        echo.same_screen = True;
+        XSendEvent(display_, echo_, True, down ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent*>(&echo));
+    }
     XFlush(display_);
 }
 

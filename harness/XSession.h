@@ -45,6 +45,9 @@ public:
 
     // Gives the window the keyboard.
     void focus(Window window);
+    // Every key typed from now on also reaches this window, as an event sent to it alone, so
+    // that a floor program gets the same keys as the focused game.
+    void echoKeysTo(Window window);
     // Presses or releases the key through the test extension and sends the request at once.
     void key(unsigned long keysym, bool down);
     // Presses and releases the key.
@@ -55,6 +58,7 @@ private:
     int damageEvents_ = -1;
     bool hasTest_ = false;
     int windowsMapped_ = 0;
+    Window echo_ = None;
 };
 
 }  // namespace zelvor::harness
