@@ -113,6 +113,20 @@ TEST_F(MainWindowTest, AFallPaintsTheWindowOnceAndAnUnchangedGlassNotAtAll) {
     EXPECT_EQ(paints.count, 1);
 }
 
+// A player switching windows back and forth: the game looks the same with the keyboard as
+// without it, so the whole window is not painted again.
+TEST_F(MainWindowTest, AChangeOfFocusPaintsNothing) {
+    StartAndSpawn();
+    QApplication::processEvents();
+    PaintCounter paints(window);
+    for (const QEvent::Type change : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent focus(change, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&window, &focus);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(paints.count, 0);
+}
+
 // The frames are the window's own paint: a fall inside the glass frame or the preview's reaches
 // no child widget, which Qt would paint and flush on its own.
 TEST_F(MainWindowTest, AFallPaintsNoChildOfTheWindow) {

@@ -95,7 +95,7 @@ TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
     RecordProperty("highest level", highestLevel);
 }
 
-// A whole-window update left pending, as a change of focus leaves one, joins the next game
+// A whole-window update left pending, as uncovering the window leaves one, joins the next game
 // repaint: the cells and the preview under it must come out as a full paint draws them.
 TEST_F(PlayerView, AGameRepaintJoinedByAPendingUpdateDrawsTheWholeWindow) {
     window.SpeedButton5->click();

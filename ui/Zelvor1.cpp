@@ -160,7 +160,7 @@ void TMorvo1::WireEvents() {
 }
 
 // The game's repaint draws whole cells inside the frames and needs nothing else; but updates
-// that were pending, of the controls or of the whole window after a change of focus, join its
+// that were pending, of the controls or of the whole window once it is uncovered, join its
 // paint, and under them the window must be cleared and its bevels drawn.
 void TMorvo1::PaintBackground(PainterCanvas& canvas, QPainter& painter,
                               const QRegion& region) const {
