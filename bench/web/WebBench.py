@@ -87,23 +87,43 @@ def sizes():
            f"< {SIZE_BUDGET_KB} KB", total < SIZE_BUDGET_KB * 1024)
 
 
+# Once painted, a page has this long to install its service worker.
+WORKER_READY_MS = 5000
+
+
 def first_glass(driver, url):
-    """Milliseconds from the start of navigation to the first painted glass, nothing cached."""
+    """Milliseconds from the start of navigation to the first painted glass on a first visit:
+    nothing cached, and no service worker or storage left by an earlier load. Afterwards the page
+    is given time to install its worker, so that this work does not fall into the next load."""
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                           {"origin": url.rstrip("/"), "storageTypes": "all"})
     driver.get(url)
     end = time.monotonic() + 10
-    while time.monotonic() < end:
+    painted = None
+    while time.monotonic() < end and painted is None:
         marks = driver.execute_script(
-            "return performance.getEntriesByName('zelvor-first-glass').map((m) => m.startTime)")
+            "return document.body.dataset.ready && "
+            "performance.getEntriesByName('zelvor-first-glass').map((m) => m.startTime)")
         if marks:
-            return marks[0]
-        time.sleep(0.01)
-    raise RuntimeError(f"{url} painted nothing")
+            painted = marks[0]
+        else:
+            time.sleep(0.01)
+    if painted is None:
+        raise RuntimeError(f"{url} painted nothing")
+    driver.execute_async_script("""
+        const [limit, done] = arguments;
+        navigator.serviceWorker.getRegistration().then((registration) => registration ?
+            Promise.race([navigator.serviceWorker.ready,
+                          new Promise((resolve) => setTimeout(resolve, limit))]) : null)
+            .then(() => done());""", WORKER_READY_MS)
+    return painted
 
 
 def load_ratio(driver, game, floor):
     load = LoadWatch()
     # Every load is a first visit: no HTTP or memory cache, and no service worker answering
-    # from its own. The network domain must be on for either setting to take.
+    # from its own. The network domain must be on for either setting to take; each load also
+    # starts with the site's storage cleared.
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
