@@ -47,6 +47,8 @@ LANDING_POINTS = {10, 15, 20, 25, 30}
 PAUSED = [False, False, False, False, False, True, False, True, True]
 # The preview's frame: lowered, grey along the top and left, white along the bottom and right.
 PREVIEW_FRAME = (293, 136, 44, 31)
+# Around the window.
+PAGE_BACKGROUND = (64, 64, 64)
 # The longest tick is 610 ms: this is well over two of them.
 QUIET = 1.5
 
@@ -379,6 +381,17 @@ class WindowTest(PageTest):
             time.sleep(0.1)
             self.assert_preview_frame_exact(self.screen_image(), f"{name} held down")
             ActionChains(self.driver).release().perform()
+
+    def test_before_its_script_runs_the_page_shows_only_its_background(self):
+        """No empty window at the page's corner, to jump to the middle once the script places
+        it: the first frames come before the script, and stand for it with scripts off."""
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get(self.server.url)
+            screen = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+        self.assertEqual({colour for _, colour in screen.getcolors(1 << 24)}, {PAGE_BACKGROUND})
 
     def test_the_window_stands_in_the_middle_of_the_page(self):
         try:

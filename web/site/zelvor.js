@@ -227,6 +227,7 @@ class Page {
     }
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
     placeWindow(root, description.client);
+    root.hidden = false;
   }
 
   // Nothing of these shows at first, so they are built after the first paint.
