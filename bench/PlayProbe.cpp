@@ -198,13 +198,19 @@ std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
     return round;
 }
 
-// Each program's figures, the median over the rounds.
+// One figure of every round, the median over the rounds.
+template <typename Figure>
+double MedianOver(const std::vector<Round>& rounds, Figure figure) {
+    std::vector<double> values;
+    for (const Round& round : rounds)
+        values.push_back(figure(round));
+    return harness::Median(values);
+}
+
+// Each of the program's figures, the median over the rounds.
 Usage MedianUsage(const std::vector<Round>& rounds, Usage Round::*program) {
     const auto median = [&](double Usage::*figure) {
-        std::vector<double> values;
-        for (const Round& round : rounds)
-            values.push_back(round.*program.*figure);
-        return harness::Median(values);
+        return MedianOver(rounds, [&](const Round& round) { return round.*program.*figure; });
     };
     return {.processorPercent = median(&Usage::processorPercent),
             .allocationsPerTick = median(&Usage::allocationsPerTick)};
@@ -250,15 +256,13 @@ int main() {
     }
     if (static_cast<int>(rounds.size()) < Rounds) return probe.notMeasured(lastFailure);
 
-    std::vector<double> ratios;
-    for (const Round& round : rounds)
-        ratios.push_back(round.game.processorPercent / round.floor.processorPercent);
-    const double ratio = zelvor::harness::Median(ratios);
+    const double ratio = MedianOver(rounds, [](const Round& round) {
+        return round.game.processorPercent / round.floor.processorPercent;
+    });
     const Usage game = MedianUsage(rounds, &Round::game);
     const Usage floor = MedianUsage(rounds, &Round::floor);
-    std::vector<double> serverPercents;
-    for (const Round& round : rounds)
-        serverPercents.push_back(round.serverPercent);
+    const double serverPercent =
+        MedianOver(rounds, [](const Round& round) { return round.serverPercent; });
     bool held = PrintTimedFigure(
         "cpu in play at level 7",
         "ratio " + FormatValue(ratio, "") + ", the median of " + std::to_string(Rounds) +
@@ -268,7 +272,7 @@ int main() {
             FormatValue(game.processorPercent, "%") +
             " of a core; of the floor repainting a square every 10 ms, floor " +
             FormatValue(floor.processorPercent, "%") + "; X server serving both " +
-            FormatValue(zelvor::harness::Median(serverPercents), "%") + " (medians)",
+            FormatValue(serverPercent, "%") + " (medians)",
         probe.budget(0), ratio < MaxProcessorRatio, load);
     held &= PrintFigure(
         "allocations per tick at level 7",
