@@ -91,10 +91,12 @@ def sizes():
 WORKER_READY_MS = 5000
 
 
-def first_glass(driver, url):
+def first_glass(driver, url, installs_worker):
     """Milliseconds from the start of navigation to the first painted glass on a first visit:
     nothing cached, and no service worker or storage left by an earlier load. Afterwards the page
-    is given time to install its worker, so that this work does not fall into the next load."""
+    is given time to install its worker, if it has one, so that this work does not fall into the
+    next load. The page registers its worker just as it marks itself ready, so whether there is
+    one is told, not looked up."""
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                            {"origin": url.rstrip("/"), "storageTypes": "all"})
     driver.get(url)
@@ -110,12 +112,12 @@ def first_glass(driver, url):
             time.sleep(0.01)
     if painted is None:
         raise RuntimeError(f"{url} painted nothing")
-    driver.execute_async_script("""
-        const [limit, done] = arguments;
-        navigator.serviceWorker.getRegistration().then((registration) => registration ?
+    if installs_worker:
+        driver.execute_async_script("""
+            const [limit, done] = arguments;
             Promise.race([navigator.serviceWorker.ready,
-                          new Promise((resolve) => setTimeout(resolve, limit))]) : null)
-            .then(() => done());""", WORKER_READY_MS)
+                          new Promise((resolve) => setTimeout(resolve, limit))]).then(() => done());
+            """, WORKER_READY_MS)
     return painted
 
 
@@ -129,8 +131,8 @@ def load_ratio(driver, game, floor):
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     game_times, floor_times = [], []
     for _ in range(LOADS):
-        game_times.append(first_glass(driver, game))
-        floor_times.append(first_glass(driver, floor))
+        game_times.append(first_glass(driver, game, installs_worker=True))
+        floor_times.append(first_glass(driver, floor, installs_worker=False))
     game_ms, floor_ms = statistics.median(game_times), statistics.median(floor_times)
     print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of {LOADS})",
           file=sys.stderr)
