@@ -1,6 +1,8 @@
-// Sums /proc/<pid>/task/*/schedstat, whose first field is a thread's time on a processor in ns;
-// finds the X server among /proc/*/cmdline.
+// The process's CPU clock, which the kernel keeps for all its threads, those that have ended
+// too; finds the X server among /proc/*/cmdline.
 #include "bench/ProcessorTime.h"
+
+#include <time.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,17 +25,12 @@ std::string CommandLine(const std::filesystem::path& process) {
 }  // namespace
 
 double ProcessorSeconds(pid_t pid) {
-    double nanoseconds = 0;
-    std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream file(task.path() / "schedstat");
-        double onProcessor = 0;
-        if (file >> onProcessor) nanoseconds += onProcessor;
-    }
-    return nanoseconds / NanosecondsPerSecond;
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) return 0;
+    return static_cast<double>(time.tv_sec) +
+           static_cast<double>(time.tv_nsec) / NanosecondsPerSecond;
 }
-
 std::optional<pid_t> XServerPid() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr) return std::nullopt;

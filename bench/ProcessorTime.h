@@ -1,4 +1,4 @@
-// Processor time of other processes, read from /proc, and the X server's process.
+// Processor time of other processes, and the X server's process.
 #pragma once
 
 #include <sys/types.h>
@@ -7,8 +7,8 @@
 
 namespace zelvor::bench {
 
-// The time every live thread of the process has run, in seconds, to the nanosecond; 0 once the
-// process is gone.
+// The time every thread of the process has run, those that have ended included, in seconds, to
+// the nanosecond; 0 once the process is gone.
 double ProcessorSeconds(pid_t pid);
 
 // The X server of DISPLAY, found by its display argument, when it runs on this machine.
