@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "frontend/Texts.h"
+#include "ui/FontConfigurationAhead.h"
 #include "ui/Fonts.h"
 #include "ui/PaintTransport.h"
 #include "ui/QtTypes.h"
@@ -11,12 +12,14 @@
 #include "ui/Zelvor2.h"
 
 int main(int argc, char** argv) {
+    zelvor::FontConfigurationAhead fontConfiguration;
     zelvor::UseWholeScaleFactors();
     zelvor::PaintsDownTheConnection paintTransport;
     zelvor::HoldStartUpMessages();
     QApplication application(argc, argv);
     zelvor::ReleaseStartUpMessages();
     paintTransport.restoreEnvironment();
+    fontConfiguration.wait();
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
