@@ -105,15 +105,41 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
 
     const GlassGrid& glass = game.model().glass();
     cellsPaintedLast_ = 0;
-    for (int row = 0; row < GlassRows; ++row)
+    for (int row = 0; row < GlassRows; ++row) {
+        // Empty cells side by side are one fill: a full repaint is mostly empty glass.
+        int runStart = 0;
+        int runLength = 0;
+        ColorCode runCode = EmptyCell;
+        const auto paintRun = [&] {
+            if (runLength == 0) return;
+            Rect run = GlassCellRect(row, runStart);
+            run.width *= runLength;
+            canvas.fillRect(run, Palette::CellColours[runCode]);
+            runLength = 0;
+        };
         for (int col = 0; col < GlassCols; ++col) {
             const ColorCode code = glass.at(row, col);
             auto& shown = ShownGlass[static_cast<std::size_t>(row * GlassCols + col)];
-            if (code == shown) continue;
-            PaintCell(canvas, GlassCellRect(row, col), Palette::CellColours[code], IsFilled(code));
+            if (code == shown) {
+                paintRun();
+                continue;
+            }
             shown = code;
             ++cellsPaintedLast_;
+            if (IsFilled(code)) {
+                paintRun();
+                PaintCell(canvas, GlassCellRect(row, col), Palette::CellColours[code], true);
+            } else if (runLength > 0 && code == runCode) {
+                ++runLength;
+            } else {
+                paintRun();
+                runStart = col;
+                runLength = 1;
+                runCode = code;
+            }
         }
+        paintRun();
+    }
 
     // Most repaints are a figure's step inside the glass: the preview's cells stay as drawn.
     if (changedPreviewArea(game).empty()) return;

@@ -132,6 +132,11 @@ TEST_F(GlassPainterTest, PreviewShowsEachShapeInItsTopTwoRows) {
 TEST_F(GlassPainterTest, FirstPaintDrawsEveryCellNavy) {
     painter.FormPaint(canvas, *game);
     EXPECT_EQ(painter.cellsPaintedLast(), 437);
+    // Each row of empty cells is one fill, not nineteen.
+    const Rect glassArea{5, 6, 19 * 14, 23 * 14};
+    EXPECT_EQ(std::count_if(canvas.fills().begin(), canvas.fills().end(),
+                            [&](const Rect& fill) { return glassArea.united(fill) == glassArea; }),
+              23);
     for (int y = 6; y <= 327; ++y)
         for (int x = 5; x <= 270; ++x)
             ASSERT_EQ(canvas.pixel(x, y), Navy) << x << "," << y;
@@ -166,14 +171,20 @@ TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
     const Rect preview{PreviewAt.x, PreviewAt.y, 36, 18};
     for (const Rect& fill : canvas.fills()) {
         const bool inPreview = preview.united(fill) == preview;
-        bool inChangedCell = false;
+        // A fill may span changed cells side by side, and no cell that stayed as it was.
+        bool onChangedCellsOnly = true;
+        bool onCells = false;
         for (int row = 0; row < 23; ++row)
             for (int col = 0; col < 19; ++col) {
                 const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
-                inChangedCell = inChangedCell || (glass().at(row, col) != before.at(row, col) &&
-                                                  cell.united(fill) == cell);
+                const bool touches = fill.x < cell.x + cell.width && cell.x < fill.x + fill.width &&
+                                     fill.y < cell.y + cell.height && cell.y < fill.y + fill.height;
+                if (!touches) continue;
+                onCells = true;
+                onChangedCellsOnly =
+                    onChangedCellsOnly && glass().at(row, col) != before.at(row, col);
             }
-        EXPECT_TRUE(inPreview || inChangedCell) << fill.x << "," << fill.y;
+        EXPECT_TRUE(inPreview || (onCells && onChangedCellsOnly)) << fill.x << "," << fill.y;
     }
 }
 
