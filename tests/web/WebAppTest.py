@@ -355,6 +355,29 @@ class PlayerJourneyTest(AppPage):
         self.assertEqual(re.findall(INLINE, page), [])
 
 
+class FirstVisitTest(AppPage):
+    """The server names the page's first files in its answer, so that they are on their way
+    before Chromium's parser has read the page's policy; each still comes once."""
+
+    FIRST_FILES = {"zelvor.css", "zelvor.js", "zelvor-core.mjs", "zelvor-core.wasm"}
+
+    def test_the_first_files_come_with_the_page_and_only_once(self):
+        with urllib.request.urlopen(self.server.url) as answer:
+            named = re.findall(r"<([^>]+)>", answer.headers["Link"] or "")
+        self.assertEqual(sorted(named), sorted(self.FIRST_FILES))
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        try:
+            self.load()
+            fetched = self.driver.execute_script(
+                "return performance.getEntriesByType('resource').map((entry) => entry.name)")
+        finally:
+            self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+        # A preload the page's own element does not take is fetched a second time.
+        for name in sorted(self.FIRST_FILES):
+            self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
+
+
 class PhoneTest(AppPage):
     """A 390 by 844 phone with touch, three device pixels to a CSS pixel."""
 

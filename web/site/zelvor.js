@@ -462,4 +462,6 @@ async function start() {
   });
 }
 
-start();
+// Awaited, so that the page stays render-blocked until the window is built and its first paint
+// is asked for: the page's first frame then shows the glass.
+await start();
