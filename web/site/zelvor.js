@@ -1,9 +1,11 @@
 // The browser game's page: builds the window from the module's description, delivers ticks,
 // keys, clicks and dialog answers to it, and shows what it paints.
-import createZelvor from "./zelvor-core.mjs";
 
-// The module's code compiles while the page's script runs, from the bytes the page preloads; a
-// server that does not call it application/wasm gets it compiled from its bytes instead.
+// The module's loader is imported, and its code compiled, while the page's script runs: a static
+// import would hold the script, and so the compile, until the loader had arrived and run. The
+// code compiles from the bytes the page preloads; a server that does not call it
+// application/wasm gets it compiled from its bytes instead.
+const coreLoader = import("./zelvor-core.mjs");
 const coreCode = new URL("zelvor-core.wasm", import.meta.url);
 const compiledCore = WebAssembly.compileStreaming(fetch(coreCode)).catch(() =>
   fetch(coreCode).then((answer) => answer.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
@@ -441,6 +443,7 @@ function keepOffline() {
 }
 
 async function start() {
+  const { default: createZelvor } = await coreLoader;
   const core = await createZelvor({
     page,
     // The instance is made as soon as the code has compiled, with no further turn of the loop.
