@@ -2,6 +2,7 @@
 """The browser game's figures: the site's size as transferred, its load to the first painted
 glass and its renderer's processor time at level 7, each timed against a floor page in the same
 run. Argument: the site folder. Prints one line per figure; what else it says goes to stderr."""
+import ctypes
 import gzip
 import os
 import pathlib
@@ -142,7 +143,7 @@ def load_ratio(driver, game, floor):
 
 
 def processes():
-    """{pid: (parent pid, command line, processor ticks so far)} of every process."""
+    """{pid: (parent pid, command line)} of every process."""
     found = {}
     for entry in pathlib.Path("/proc").iterdir():
         if not entry.name.isdigit():
@@ -152,8 +153,23 @@ def processes():
             fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
         except OSError:
             continue
-        found[int(entry.name)] = (int(fields[1]), command, int(fields[11]) + int(fields[12]))
+        found[int(entry.name)] = (int(fields[1]), command)
     return found
+
+
+LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def processor_seconds(pid):
+    """The process's CPU clock, to the nanosecond, with the time of its ended threads; /proc's
+    clock ticks of 10 ms would move a 1.5 s figure by a tenth. 0 once the process is gone."""
+    clock = ctypes.c_int()
+    if LIBC.clock_getcpuclockid(pid, ctypes.byref(clock)) != 0:
+        return 0.0
+    try:
+        return time.clock_gettime(clock.value)
+    except OSError:
+        return 0.0
 
 
 def renderer_seconds(browser):
@@ -167,15 +183,14 @@ def renderer_seconds(browser):
             pid = table[pid][0]
         return False
 
-    ticks = sum(cpu for pid, (_, command, cpu) in table.items()
-                if b"--type=renderer" in command and under_browser(pid))
-    return ticks / os.sysconf("SC_CLK_TCK")
+    return sum(processor_seconds(pid) for pid, (_, command) in table.items()
+               if b"--type=renderer" in command and under_browser(pid))
 
 
 def browser_process(driver):
     """The browser process the driver started: the one whose command names its profile."""
     profile = driver.capabilities["chrome"]["userDataDir"].encode()
-    return next(pid for pid, (_, command, _) in processes().items()
+    return next(pid for pid, (_, command) in processes().items()
                 if profile in command and b"--type=" not in command)
 
 
