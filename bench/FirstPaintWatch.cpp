@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/ProcessorTime.h"
 #include "bench/WindowCopy.h"
+#include "harness/ProcessorTime.h"
 
 namespace zelvor::bench {
 
@@ -37,7 +37,7 @@ std::optional<PaintTimes> FirstPaintWatch::firstCompletedPaint(pid_t pid,
     // Pixels the program drew before the damage was watched are in this first look; it counts
     // from when the copy was taken.
     const std::optional<std::size_t> first = copy.fingerprint();
-    samples.push_back({Clock::now(), ProcessorSeconds(pid), first});
+    samples.push_back({Clock::now(), harness::ProcessorSeconds(pid), first});
     Clock::time_point lastChange = samples.back().changedAt;
     XEvent event;
     while (true) {
@@ -48,7 +48,7 @@ std::optional<PaintTimes> FirstPaintWatch::firstCompletedPaint(pid_t pid,
         // Changes already queued belong to the same copy.
         while (XCheckTypedEvent(display, x_.damageNotify(), &event))
             lastChange = Clock::now();
-        samples.push_back({lastChange, ProcessorSeconds(pid), copy.fingerprint()});
+        samples.push_back({lastChange, harness::ProcessorSeconds(pid), copy.fingerprint()});
     }
     const bool settled = lastChange + settle <= Clock::now();
     const std::optional<std::size_t> final = copy.fingerprint();

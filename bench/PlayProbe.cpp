@@ -12,11 +12,11 @@
 #include "bench/Figures.h"
 #include "bench/Load.h"
 #include "bench/Probe.h"
-#include "bench/ProcessorTime.h"
 #include "bench/ScreenPlayer.h"
 #include "harness/AllocationCount.h"
 #include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
+#include "harness/ProcessorTime.h"
 #include "harness/XSession.h"
 
 namespace zelvor::bench {
@@ -83,10 +83,12 @@ public:
     Meter(pid_t pid, const AllocationCount& allocations) : pid_(pid), allocations_(allocations) {}
 
     void start() {
-        processorFrom_ = ProcessorSeconds(pid_);
+        processorFrom_ = harness::ProcessorSeconds(pid_);
         allocationsFrom_ = allocations_.now();
     }
-    double processorSecondsSinceStart() const { return ProcessorSeconds(pid_) - processorFrom_; }
+    double processorSecondsSinceStart() const {
+        return harness::ProcessorSeconds(pid_) - processorFrom_;
+    }
     long allocationsSinceStart() const { return allocations_.now() - allocationsFrom_; }
 
 private:
@@ -103,7 +105,7 @@ Round Watch(XSession& x, Window window, ScreenPlayer& player, Meter& game, Meter
             pid_t server) {
     Round round;
     const int mapped = x.windowsMapped();
-    const double serverBefore = ProcessorSeconds(server);
+    const double serverBefore = harness::ProcessorSeconds(server);
     game.start();
     floor.start();
     const Clock::time_point start = Clock::now();
@@ -112,7 +114,7 @@ Round Watch(XSession& x, Window window, ScreenPlayer& player, Meter& game, Meter
     const double seconds = SecondsSince(start);
     round.game.processorPercent = Percent * game.processorSecondsSinceStart() / seconds;
     round.floor.processorPercent = Percent * floor.processorSecondsSinceStart() / seconds;
-    round.serverPercent = Percent * (ProcessorSeconds(server) - serverBefore) / seconds;
+    round.serverPercent = Percent * (harness::ProcessorSeconds(server) - serverBefore) / seconds;
     round.ended = x.windowsMapped() != mapped;
 
     // Stretches with no input, each from just after a figure was steered, shorter than its
@@ -228,7 +230,7 @@ int main() {
                       ProbeLimit);
 
     XSession x;
-    const std::optional<pid_t> server = XServerPid();
+    const std::optional<pid_t> server = zelvor::harness::XServerPid();
     if (!x.ready() || !server)
         return probe.notMeasured(
             "no X display with the damage and test extensions on this machine");

@@ -1,6 +1,6 @@
 // The process's CPU clock, which the kernel keeps for all its threads, those that have ended
 // too; finds the X server among /proc/*/cmdline.
-#include "bench/ProcessorTime.h"
+#include "harness/ProcessorTime.h"
 
 #include <time.h>
 
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::optional<pid_t> XServerPid() {
     return std::nullopt;
 }
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness

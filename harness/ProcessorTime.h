@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace zelvor::bench {
+namespace zelvor::harness {
 
 // The time every thread of the process has run, those that have ended included, in seconds, to
 // the nanosecond; 0 once the process is gone.
@@ -14,4 +14,4 @@ double ProcessorSeconds(pid_t pid);
 // The X server of DISPLAY, found by its display argument, when it runs on this machine.
 std::optional<pid_t> XServerPid();
 
-}  // namespace zelvor::bench
+}  // namespace zelvor::harness
