@@ -465,6 +465,7 @@ async function start() {
   });
 }
 
-// Awaited, so that the page stays render-blocked until the window is built and its first paint
-// is asked for: the page's first frame then shows the glass.
+// Awaited, so that the script's evaluation, which blocks rendering, lasts until the window is
+// built and its first paint asked for: a frame before that would show an empty page, and the
+// glass a frame later. Chromium still renders before it at times.
 await start();
