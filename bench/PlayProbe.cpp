@@ -1,7 +1,8 @@
-// The shipped game in play at level 7, watched from outside: its processor time from /proc while
-// a player outside it steers with real key presses, and its heap allocations per tick with no
-// input, against the square floor program repainting every 10 ms beside it over the same seconds;
-// the X server's processor time is reported beside them. Each round's ratio is taken alone.
+// The shipped game in play at level 7, watched from outside: its processor time, from its CPU
+// clock, while a player outside it steers with real key presses, and its heap allocations per
+// tick with no input, against the square floor program repainting every 10 ms beside it over the
+// same seconds; the X server's processor time is reported beside them. Each round's ratio is taken
+// alone.
 #include <X11/keysym.h>
 
 #include <iostream>
@@ -269,8 +270,8 @@ int main() {
         "cpu in play at level 7",
         "ratio " + FormatValue(ratio, "") + ", the median of " + std::to_string(Rounds) +
             " rounds of " + std::to_string(MeasuredTime.count() / 1000) +
-            " s watches of both side by side; processor time from /proc of the zelvor process at "
-            "level 7 with a player's keys from XTest, game " +
+            " s watches of both side by side; processor time from the CPU clock of the zelvor "
+            "process at level 7 with a player's keys from XTest, game " +
             FormatValue(game.processorPercent, "%") +
             " of a core; of the floor repainting a square every 10 ms, floor " +
             FormatValue(floor.processorPercent, "%") + "; X server serving both " +
