@@ -304,7 +304,8 @@ class WindowTest(PageTest):
         self.open_dialog("exit-question")
         question.find_element(By.XPATH, ".//button[.='Yes']").click()
         ended = self.driver.find_element(By.ID, "ended")
-        self.assertTrue(ended.is_displayed())
+        # The dialog's close event, which carries the answer, comes in a task of its own.
+        wait_until(ended.is_displayed, what="the page to say that the game has ended")
         self.assertIn("Zelvor has ended", ended.text)
         self.assertFalse(self.window.is_displayed())
         ended.find_element(By.TAG_NAME, "button").click()
