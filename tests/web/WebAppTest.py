@@ -339,7 +339,8 @@ class PlayerJourneyTest(AppPage):
         self.buttons[CLOSE].click()
         self.open_dialog("exit-question")
         self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='Yes']").click()
-        self.assertEqual(self.announced(), "Zelvor has ended.")
+        # The answer arrives in the dialog's close event, a task of its own.
+        wait_until(lambda: self.announced() == "Zelvor has ended.", what="the game to end")
         self.assert_clean("ended")
         self.assertEqual(self.driver.execute_script("return window.zelvorViolations"), [])
 
