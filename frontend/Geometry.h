@@ -36,6 +36,12 @@ struct Rect {
         return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
     }
 
+    // Whether the two share a pixel.
+    constexpr bool overlaps(const Rect& other) const {
+        return !empty() && !other.empty() && x < other.right() && other.x < right() &&
+               y < other.bottom() && other.y < bottom();
+    }
+
     // The smallest rectangle holding both; an empty one adds nothing.
     constexpr Rect united(const Rect& other) const {
         if (other.empty()) return *this;

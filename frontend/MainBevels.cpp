@@ -6,10 +6,6 @@
 namespace zelvor {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 void PaintMainBevel(Canvas& canvas, Control bevel) {
     PaintBevel(canvas, MainWindowLayout::geometry(bevel), BevelStyle::Lowered);
 }
@@ -37,7 +33,7 @@ void PaintBevelsOver(Canvas& canvas, Control control, Size textSize) {
     const Rect area = MainWindowLayout::geometry(control, textSize);
     for (int i = static_cast<int>(control) + 1; i < ControlCount; ++i) {
         const auto later = static_cast<Control>(i);
-        if (IsBevel(later) && Overlap(MainWindowLayout::geometry(later), area))
+        if (IsBevel(later) && MainWindowLayout::geometry(later).overlaps(area))
             PaintMainBevel(canvas, later);
     }
 }

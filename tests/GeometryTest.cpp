@@ -27,5 +27,14 @@ TEST(RectTest, UnionSpansBothAndIgnoresEmptyOnes) {
     EXPECT_TRUE(Rect{}.united(Rect{}).empty());
 }
 
+TEST(RectTest, OverlapsOnlyWhereAPixelIsShared) {
+    constexpr Rect cell{5, 6, 14, 14};
+    EXPECT_TRUE(cell.overlaps({18, 19, 5, 5}));  // its last pixel
+    EXPECT_TRUE((Rect{0, 0, 100, 100}).overlaps(cell));
+    EXPECT_FALSE(cell.overlaps({19, 6, 14, 14}));  // the next cell in the row
+    EXPECT_FALSE(cell.overlaps({5, 20, 14, 14}));  // the next cell down
+    EXPECT_FALSE(cell.overlaps({10, 10, 0, 3}));   // nothing
+}
+
 }  // namespace
 }  // namespace zelvor::testing

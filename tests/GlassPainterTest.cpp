@@ -177,9 +177,7 @@ TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
         for (int row = 0; row < 23; ++row)
             for (int col = 0; col < 19; ++col) {
                 const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
-                const bool touches = fill.x < cell.x + cell.width && cell.x < fill.x + fill.width &&
-                                     fill.y < cell.y + cell.height && cell.y < fill.y + fill.height;
-                if (!touches) continue;
+                if (!fill.overlaps(cell)) continue;
                 onCells = true;
                 onChangedCellsOnly =
                     onChangedCellsOnly && glass().at(row, col) != before.at(row, col);

@@ -16,10 +16,6 @@ std::optional<Button> ButtonAt(Control which) {
     return std::nullopt;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
 }  // namespace
 
 WebFrontEnd::WebFrontEnd() : window_(MainWindowLayout::ClientSize()) {
@@ -47,7 +43,7 @@ Rect WebFrontEnd::repaintButton(Button which) {
     const Rect caption = buttons_.paint(window_, which);
     const Rect area = MainWindowLayout::geometry(control);
     for (int later = static_cast<int>(control) + 1; later < ControlCount; ++later)
-        if (Overlap(MainWindowLayout::geometry(static_cast<Control>(later)), area))
+        if (MainWindowLayout::geometry(static_cast<Control>(later)).overlaps(area))
             paintControl(static_cast<Control>(later));
     handOver();
     return caption;
