@@ -31,6 +31,7 @@ double ProcessorSeconds(pid_t pid) {
     return static_cast<double>(time.tv_sec) +
            static_cast<double>(time.tv_nsec) / NanosecondsPerSecond;
 }
+
 std::optional<pid_t> XServerPid() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr) return std::nullopt;
