@@ -4,9 +4,9 @@
 #include "frontend/Texts.h"
 #include "ui/FontConfigurationAhead.h"
 #include "ui/Fonts.h"
-#include "ui/PaintTransport.h"
 #include "ui/QtTypes.h"
 #include "ui/Scaling.h"
+#include "ui/StartUpEnvironment.h"
 #include "ui/StartUpMessages.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
@@ -14,11 +14,11 @@
 int main(int argc, char** argv) {
     zelvor::FontConfigurationAhead fontConfiguration;
     zelvor::UseWholeScaleFactors();
-    zelvor::PaintsDownTheConnection paintTransport;
+    zelvor::StartUpEnvironment environment;
     zelvor::HoldStartUpMessages();
     QApplication application(argc, argv);
     zelvor::ReleaseStartUpMessages();
-    paintTransport.restoreEnvironment();
+    environment.restore();
     fontConfiguration.wait();
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());

@@ -18,8 +18,8 @@
 #include "bench/WindowDriving.h"
 #include "harness/Percentile.h"
 #include "ui/Fonts.h"
-#include "ui/PaintTransport.h"
 #include "ui/Scaling.h"
+#include "ui/StartUpEnvironment.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     const Probe probe({{"timer at level 7", budget}}, ProbeLimit);
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
-    PaintsDownTheConnection paintTransport;
+    StartUpEnvironment environment;
     QApplication application(argc, argv);
-    paintTransport.restoreEnvironment();
+    environment.restore();
     QApplication::setFont(WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));
 

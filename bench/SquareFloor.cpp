@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "ui/PaintTransport.h"
+#include "ui/StartUpEnvironment.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Paints reach the X server as the game sends them, so that only the work differs.
-    zelvor::PaintsDownTheConnection paintTransport;
+    // Set up for Qt as the game is, so that only the work differs.
+    zelvor::StartUpEnvironment environment;
     QApplication application(argc, argv);
     SquareWindow window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
     window.show();

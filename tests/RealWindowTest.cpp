@@ -149,17 +149,32 @@ private:
     QString log_;
 };
 
-class HelpLink : public RealWindowFixture {
+// The game makes its own choices for Qt; none comes from here.
+class OwnChoices : public RealWindowFixture {
 protected:
-    // The game makes its own transport choice; none comes from here.
-    HelpLink() { qunsetenv("QT_XCB_NO_MITSHM"); }
+    OwnChoices() {
+        qunsetenv("QT_XCB_NO_MITSHM");
+        qunsetenv("QT_IM_MODULE");
+    }
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame(QStringLiteral(ZELVOR_PROGRAM))); }
+};
 
+TEST_F(OwnChoices, LoadsNoInputMethod) {
+    ASSERT_EQ(LookAtStartUp().glass.count(EmptyCode), GlassCells);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(game_.process().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libQt6Gui")) << "not the game's own map";
+    EXPECT_FALSE(mapped.contains("platforminputcontexts"));
+}
+
+class HelpLink : public OwnChoices {
+protected:
     const StandInBrowser browser_;
 };
 
-// The game chooses its own X transport; the programs it starts must not inherit that choice.
-TEST_F(HelpLink, StartsTheBrowserWithoutTheGamesXSettings) {
+// The programs the game starts must not inherit its choices for Qt.
+TEST_F(HelpLink, StartsTheBrowserWithoutTheGamesChoicesForQt) {
     // A point on the help dialog's link text.
     constexpr int LinkX = 84;
     constexpr int LinkY = 150;
@@ -177,7 +192,8 @@ TEST_F(HelpLink, StartsTheBrowserWithoutTheGamesXSettings) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "the link started no browser";
     const QByteArray seen = log.readAll();
     EXPECT_TRUE(seen.startsWith("address https://")) << seen.left(200).toStdString();
-    EXPECT_FALSE(seen.contains("\nQT_XCB_NO_MITSHM=")) << "the browser inherited the game's choice";
+    for (const char* choice : {"\nQT_XCB_NO_MITSHM=", "\nQT_IM_MODULE="})
+        EXPECT_FALSE(seen.contains(choice)) << "the browser inherited " << choice + 1;
 }
 
 }  // namespace
