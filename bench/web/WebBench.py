@@ -29,6 +29,9 @@ BROWSER_TIMEOUT_S = 30
 LOAD_FIGURE = "web load to first glass against the floor page"
 CPU_FIGURE = "web renderer CPU at level 7 against the floor page ticking every 10 ms"
 CPU_WINDOW = 1.5
+# Each page plays this long before its window opens: the floor's load, and the game's drops to
+# level 7 with the frames and the collection they leave behind, belong to neither window.
+CPU_SETTLE = 0.5
 # Enough drops to pass 5000 points before the figure lands: the landing then sets level 7.
 DROPS_TO_LEVEL_SEVEN = 1001
 
@@ -230,6 +233,7 @@ def cpu_ratio(driver, profile, game, floor):
             break
         level_seven(driver, game)
         driver.execute_script(PLAYER_KEYS)
+        time.sleep(CPU_SETTLE)
         game_seconds = cpu_over_window(driver, profile)
         # A window that met the game-over message measured a game that had stopped.
         if driver.execute_script("return document.getElementById('game-over').open"):
@@ -237,7 +241,7 @@ def cpu_ratio(driver, profile, game, floor):
             continue
         driver.get(floor + "?tick")
         driver.execute_script(PLAYER_KEYS)
-        time.sleep(0.5)
+        time.sleep(CPU_SETTLE)
         floor_seconds = cpu_over_window(driver, profile)
         print(f"renderer over {CPU_WINDOW} s: game {game_seconds:.3f} s, floor "
               f"{floor_seconds:.3f} s", file=sys.stderr)
