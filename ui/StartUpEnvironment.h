@@ -1,6 +1,7 @@
 // Choices the game makes for Qt through the environment; made before the application is created.
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 
