@@ -30,8 +30,10 @@ GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-p
 # the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev)
-# What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
-PACKAGE_PACKAGES=(dpkg-dev lintian)
+# What making the Debian packages needs: dpkg-source, mmdebstrap (and uidmap, which it needs
+# without root) for the clean root they are built in, and lintian and hardening-check
+# (devscripts) to check them.
+PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
 # compiler for the tool that writes its icon.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
