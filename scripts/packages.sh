@@ -34,9 +34,9 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clan
 # without root) for the clean root they are built in, and lintian and hardening-check
 # (devscripts) to check them.
 PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
-# What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
-# compiler for the tool that writes its icon.
-WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
+# What the Windows game needs to be cross-built: the MinGW-w64 compilers, the native compiler
+# for the tool that writes its icon, and rsvg-convert, which draws the icon's sizes.
+WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix librsvg2-bin)
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
 WINE_PACKAGES=(wine wine64)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
