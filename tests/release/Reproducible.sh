@@ -13,11 +13,14 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 # The clones share one cached build root: it is the same clean Debian 12 either way.
 export ZELVOR_PACKAGE_CACHE=$scratch/roots
+# Both are of the commit checked out now, whatever is committed while they build.
+commit=$(git rev-parse HEAD)
 
 # Clone NAME UMASK TZ: a clean clone at its own path, released under its own umask and zone.
 release() {
     local clone=$scratch/$1
-    (umask "$2" && git clone --quiet --no-hardlinks "$checkout" "$clone")
+    (umask "$2" && git clone --quiet --no-hardlinks --no-checkout "$checkout" "$clone" &&
+        git -C "$clone" checkout --quiet "$commit")
     echo "Reproducible: releasing in $clone with umask $2 and TZ=$3" >&2
     (umask "$2" && TZ=$3 bash "$clone/scripts/release" "$scratch/$1-release" >/dev/null)
 }
