@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/HelpDialogSurface.h"
 #include "frontend/Pictures.h"
+#include "frontend/PixelCanvas.h"
 #include "web/PageDescription.h"
-#include "web/PixelCanvas.h"
 #include "web/WebFrontEnd.h"
 
 namespace zelvor {
@@ -18,19 +18,7 @@ namespace {
 
 PixelCanvas PaintHelpSurface() {
     PixelCanvas surface(HelpDialogLayout::ClientSize());
-    surface.fillRect(MakeRect({}, surface.size()), Palette::Peach);
-    for (int index = 0; index < HelpControlCount; ++index) {
-        const auto control = static_cast<HelpControl>(index);
-        const Rect area = HelpDialogLayout::geometry(control);
-        if (control == HelpControl::Image1)
-            surface.drawPicture(area.topLeft(), PictureOf(PictureName::ProgramIcon), true);
-        else if (control == HelpControl::Bevel1 || control == HelpControl::Bevel2 ||
-                 control == HelpControl::Bevel3 || control == HelpControl::Bevel4 ||
-                 control == HelpControl::Bevel5)
-            PaintBevel(
-                surface, area,
-                HelpDialogLayout::IsRaised(control) ? BevelStyle::Raised : BevelStyle::Lowered);
-    }
+    PaintHelpDialogSurface(surface);
     return surface;
 }
 
