@@ -35,10 +35,10 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clan
 # (devscripts) to check them.
 PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, the native compiler
-# for the tool that writes its icon, rsvg-convert, which draws the icon's sizes, and wixl with
-# Debian's Python and its msi library for the installer.
+# for the tool that writes its icon, rsvg-convert, which draws the icon's sizes, wixl with
+# Debian's Python and its msi library for the installer, and strip-nondeterminism for the zips.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix librsvg2-bin
-    wixl python3 python3-gi gir1.2-libmsi-1.0)
+    wixl python3 python3-gi gir1.2-libmsi-1.0 strip-nondeterminism)
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool, and
 # msiinfo (msitools), which the installer's test reads the installers with.
 WINE_PACKAGES=(wine wine64 msitools)
