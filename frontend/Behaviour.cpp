@@ -141,9 +141,9 @@ void Behaviour::pauseWhileHidden() {
     click(Button::Pause);
 }
 
-void Behaviour::paint(Canvas& canvas) {
+void Behaviour::paint(Canvas& canvas, const RepaintAreas& repainted) {
     painter_.FullRepaint = !repaintingChanges_;
-    painter_.FormPaint(canvas, game_);
+    painter_.FormPaint(canvas, game_, repainted);
     painter_.FullRepaint = true;
     if (game_.NextShape() == describedShape_ && game_.NextColor() == describedColour_) return;
     describedShape_ = game_.NextShape();

@@ -41,9 +41,10 @@ public:
     // A window the player cannot see pauses the game, as the Pause button would.
     void pauseWhileHidden();
 
-    // Draws the glass and the preview: the changed cells while the game repaints them, every
-    // cell for any other paint.
-    void paint(Canvas& canvas);
+    // Draws the glass and the preview: every cell for a system paint; while the game repaints,
+    // the changed cells and every cell in the areas the front end repaints.
+    void paint(Canvas& canvas) { paint(canvas, {}); }
+    void paint(Canvas& canvas, const RepaintAreas& repainted);
 
     bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
     int tickLength() const { return tickLength_; }

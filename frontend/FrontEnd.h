@@ -1,7 +1,8 @@
 // What a front end does for the shared behaviour, and nothing more:
 //
 //   startTimer(ms), stopTimer()  a bare periodic timer that calls Behaviour::tick()
-//   repaint(areas)               paints the areas through Behaviour::paint() before it returns
+//   repaint(areas)               paints the areas through Behaviour::paint() before it returns,
+//                                handing it the areas it repaints (these or wider ones)
 //   setCaption(counter, text)    shows a counter's number
 //   setButtonEnabled(button, on) greys a button out or back
 //   describeNextFigure(text)     words for the preview, for screen readers

@@ -24,8 +24,8 @@ bool OneFigureApart(const RepaintAreas& areas) {
 
 void WindowFrontEnd::repaint(const RepaintAreas& areas) {
     // A rectangle where it can be, since a region is built on the heap, at every tick. Bands
-    // close together in the glass go as the one rectangle that holds them: the cells between
-    // them keep their pixels. A drop's bands far apart, or a figure coming in, which changes the
+    // close together in the glass go as the one rectangle that holds them, and the cells between
+    // them are painted again. A drop's bands far apart, or a figure coming in, which changes the
     // glass and the preview, go as a region that leaves out what lies between.
     RepaintAreas asked;
     if (areas.rects().size() == 1 || OneFigureApart(areas))

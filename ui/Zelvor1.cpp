@@ -180,9 +180,13 @@ void TMorvo1::paintEvent(QPaintEvent* event) {
     PainterCanvas canvas(painter);
     // A game repaint that other updates joined clears cells it did not change: all are drawn.
     const RepaintAreas* areas = frontEnd_->repainting();
-    if (areas && !Covers(*areas, event->region())) behaviour_->forgetShownGlass();
+    const bool ownRepaint = areas && Covers(*areas, event->region());
+    if (areas && !ownRepaint) behaviour_->forgetShownGlass();
     PaintBackground(canvas, painter, event->region());
-    behaviour_->paint(canvas);
+    if (ownRepaint)
+        behaviour_->paint(canvas, *areas);
+    else
+        behaviour_->paint(canvas);
     if (handPointerSet_) return;
     // The theme's hand is looked up through every cursor theme on the machine, which is worth
     // doing once the window is on the screen rather than before.

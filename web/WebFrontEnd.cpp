@@ -75,7 +75,7 @@ void WebFrontEnd::stopTimer() {
 // Only the areas asked for reach the screen, as on the desktop, where the system clips the paint
 // to them.
 void WebFrontEnd::repaint(const RepaintAreas& areas) {
-    behaviour_->paint(window_);
+    behaviour_->paint(window_, areas);
     window_.takeDrawnArea();
     for (const Rect& area : areas.rects())
         zelvor_page_painted(area.x, area.y, area.width, area.height);

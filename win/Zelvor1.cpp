@@ -201,7 +201,7 @@ void TMorvo1::repaint(const RepaintAreas& areas) {
     {
         const ScaledDc scaled(dc);
         GdiCanvas canvas(dc);
-        behaviour_->paint(canvas);
+        behaviour_->paint(canvas, areas);
     }
     ReleaseDC(window_, dc);
 }
