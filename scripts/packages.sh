@@ -27,9 +27,10 @@ ensure_packages() {
 GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
     fonts-liberation fonts-kaushanscript librsvg2-bin)
 # What the tests need beyond that: GoogleTest, an X server with key input for the real window,
-# the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
+# the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer; weston,
+# Qt's Wayland platform and Xlib with its damage and test extensions, for the window on Wayland.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
-    libclang-rt-14-dev)
+    libclang-rt-14-dev weston qt6-wayland libx11-dev libxdamage-dev libxext-dev libxtst-dev)
 # What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native

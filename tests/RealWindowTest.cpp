@@ -118,7 +118,9 @@ TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
         PictureTimeoutMs);
     EXPECT_TRUE(SameFigure(Falling(picture), previewed)) << Describe(picture);
     EXPECT_EQ(picture.glass.count(Unreadable), 0) << Describe(picture);
-    const QString path = QStringLiteral(ZELVOR_SCREENSHOT);
+    // Each platform's run has a picture of its own.
+    const QString path =
+        qEnvironmentVariable("ZELVOR_SCREENSHOT", QStringLiteral(ZELVOR_SCREENSHOT));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     EXPECT_TRUE(picture.image.save(path, "PNG")) << "could not write " << path.toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tests/real_window/GameWindow.h"
@@ -77,7 +78,8 @@ protected:
     // goes on; answered Yes with Return, it ends with status 0.
     void CloseAnsweringNoThenYes(const QString& noKey, bool moveBoxAside);
 
-    GameWindow game_;
+    const std::unique_ptr<GameWindow> window_ = MakeGameWindow();
+    GameWindow& game_ = *window_;
     SeenCells landed_{GlassRows, GlassCols};
 };
 
