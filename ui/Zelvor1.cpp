@@ -191,6 +191,12 @@ void TMorvo1::keyPressEvent(QKeyEvent* event) {
     if (!behaviour_->key(KeyPressOf(*event)).taken) QWidget::keyPressEvent(event);
 }
 
+void TMorvo1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
 void TMorvo1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownBefore_) return;

@@ -156,10 +156,3 @@ TEST_F(RepaintOracle, EveryPartialRepaintShowsWhatAFullOneShowsInNavyAndFigureCo
 
 }  // namespace
 }  // namespace zelvor::testing
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "wayland");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
