@@ -46,7 +46,7 @@ void WebLabel::mousePressEvent(QMouseEvent* event) {
 
 void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        openWebAddress();
+        activate();
         event->accept();
         return;
     }
@@ -72,7 +72,7 @@ QColor WebLabel::restingColour() const {
     return resting.color(QPalette::WindowText);
 }
 
-void WebLabel::openWebAddress() const {
+void WebLabel::activate() const {
     if (!gotoWebAddress_ || !isOpenable(webAddress_)) return;
     // A desktop without a handler for the address is no error worth telling the player about.
     QDesktopServices::openUrl(webAddress_);
