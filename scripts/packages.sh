@@ -14,6 +14,14 @@ ensure_packages() {
         fi
         sudo=(sudo)
     fi
+    # A package of another architecture (wine32:i386) needs that architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\(.*\)$/\1/p' | sort -u); do
+        [ "$architecture" = "$(dpkg --print-architecture)" ] && continue
+        dpkg --print-foreign-architectures | grep -qx "$architecture" && continue
+        echo "Adding the $architecture architecture"
+        "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     echo "Installing ${missing[*]}"
     # Another apt on the machine (an unattended upgrade, a second build) is waited for, not failed on.
     local wait=(-o DPkg::Lock::Timeout=600)
@@ -35,8 +43,9 @@ PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
 # compiler for the tool that writes its icon.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
-# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
-WINE_PACKAGES=(wine wine64)
+# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool: the
+# 64-bit loader, and the 32-bit one, which Debian keeps in the i386 architecture.
+WINE_PACKAGES=(wine wine64 wine32:i386)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
 # core's tests in wasm, and headless Chromium driven by Selenium tests it. The native compiler
 # and zlib build the tools that draw its icons and write its manifest.
