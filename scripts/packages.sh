@@ -35,9 +35,10 @@ ensure_packages() {
 GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
     fonts-liberation fonts-kaushanscript librsvg2-bin)
 # What the tests need beyond that: GoogleTest, an X server with key input for the real window,
-# the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
+# the validators of the desktop entry and the AppStream metadata, clang with libFuzzer, and a
+# session bus with AT-SPI and its Python binding to listen as a screen reader.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
-    libclang-rt-14-dev)
+    libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi)
 # What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
