@@ -15,9 +15,6 @@ import warnings
 import pyatspi
 from gi.repository import GLib
 
-# pyatspi calls the parts of Atspi that it has itself deprecated.
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-
 PROGRAM = sys.argv[1]
 WEBSITE = sys.argv[2]
 
@@ -94,6 +91,8 @@ class Heard:
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
+        # pyatspi calls the parts of Atspi that it has itself deprecated.
+        warnings.filterwarnings("ignore", message=r"Atspi\..* is deprecated")
         # The registry comes up with the bus's first client, before the game asks for it.
         self.desktop = pyatspi.Registry.getDesktop(0)
         self.heard = Heard()
@@ -104,8 +103,10 @@ class ScreenReader(unittest.TestCase):
         opener = scratch / "xdg-open"
         opener.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" >>"{self.opened}"\n')
         opener.chmod(0o755)
+        # Qt speaks AT-SPI without a desktop that asks for it; its runtime files stay here.
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           QT_QPA_PLATFORM="xcb", PATH=f"{scratch}:{os.environ['PATH']}")
+                           QT_QPA_PLATFORM="xcb", PATH=f"{scratch}:{os.environ['PATH']}",
+                           XDG_RUNTIME_DIR=str(scratch))
         environment.pop("BROWSER", None)
         self.game = subprocess.Popen([PROGRAM], env=environment)
         self.addCleanup(self.end_game)
