@@ -146,6 +146,16 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(self.window.description, "Game not started")
         self.assertEqual(self.counter_text("Level"), "1")
         self.assertEqual(self.counter_text("Score"), "0")
+        # A reader's review finds the digit on the screen, inside its label.
+        score = self.counter("Score")
+        lx, ly, lw, lh = score.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        dx, dy, dw, dh = score.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        self.assertGreater(dw * dh, 0)
+        self.assertTrue(lx <= dx and dx + dw <= lx + lw and ly <= dy and dy + dh <= ly + lh,
+                        f"the digit at {(dx, dy, dw, dh)} lies outside its label at "
+                        f"{(lx, ly, lw, lh)}")
+        centre = (dx + dw // 2, dy + dh // 2)
+        self.assertEqual(score.queryText().getOffsetAtPoint(*centre, pyatspi.DESKTOP_COORDS), 0)
 
     def test_a_game_started_paused_resumed_and_ended_is_heard(self):
         press("s")
