@@ -36,14 +36,22 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_until(condition, seconds, what):
+def pump_until(condition, seconds):
+    """What the condition found, or None once the time is up."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump(0.05)
         found = condition()
         if found:
             return found
-    raise AssertionError(f"no {what} within {seconds} s")
+    return None
+
+
+def wait_until(condition, seconds, what):
+    found = pump_until(condition, seconds)
+    if not found:
+        raise AssertionError(f"no {what} within {seconds} s")
+    return found
 
 
 def descendants(node):
@@ -74,6 +82,10 @@ class Heard:
         source = event.source
         self.events.append((event.type, source.getRole(), source.name, source.description,
                             event.detail1, event.detail2, event.any_data))
+
+    def preview_descriptions(self):
+        return [event[3] for event in self.events
+                if event[0].endswith("accessible-description") and event[2] == "Next figure"]
 
     def window_descriptions(self):
         return [event[3] for event in self.events
@@ -158,13 +170,16 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(score.queryText().getOffsetAtPoint(*centre, pyatspi.DESKTOP_COORDS), 0)
 
     def test_a_game_started_paused_resumed_and_ended_is_heard(self):
+        previewed = len(self.heard.preview_descriptions())
         press("s")
         wait_until(lambda: "Game running" in self.heard.window_descriptions(), 5, "start")
         self.assertEqual(self.window.description, "Game running")
 
-        # The first figure comes in with the first tick; dropped, it earns the drop's points,
-        # which the next tick shows.
-        pump(TICK_MS * 1.5 / 1000)
+        # The first figure comes in with the first tick, and the preview shows the next one
+        # (the same figure again, one time in 49, says nothing new). Dropped, the figure earns
+        # the drop's points, which the next tick shows.
+        pump_until(lambda: len(self.heard.preview_descriptions()) > previewed,
+                   3 * TICK_MS / 1000)
         press("space")
         wait_until(lambda: self.heard.inserted("Score"), 3, "score change")
         self.assertEqual(self.heard.counter_changes("Score")[:2],
