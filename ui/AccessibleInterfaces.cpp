@@ -5,7 +5,7 @@
 
 #include "ui/AccessibleLink.h"
 #include "ui/AccessibleText.h"
-#include "ui/WebLabel.h"
+#include "ui/LinkLabel.h"
 #include "ui/WindowLabel.h"
 #include "ui/Zelvor1.h"
 
@@ -23,7 +23,7 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     if (Is<TMorvo1>(className))
         return new QAccessibleWidget(static_cast<TMorvo1*>(object), QAccessible::Window);
     if (Is<WindowLabel>(className)) return new AccessibleText(static_cast<WindowLabel*>(object));
-    if (Is<WebLabel>(className)) return new AccessibleLink(static_cast<WebLabel*>(object));
+    if (Is<LinkLabel>(className)) return new AccessibleLink(static_cast<LinkLabel*>(object));
     return nullptr;
 }
 

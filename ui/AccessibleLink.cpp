@@ -1,14 +1,14 @@
 // The link's name and press action.
 #include "ui/AccessibleLink.h"
 
-#include "ui/WebLabel.h"
+#include "ui/LinkLabel.h"
 
 namespace zelvor {
 
-AccessibleLink::AccessibleLink(WebLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+AccessibleLink::AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
-WebLabel* AccessibleLink::link() const {
-    return static_cast<WebLabel*>(widget());
+LinkLabel* AccessibleLink::link() const {
+    return static_cast<LinkLabel*>(widget());
 }
 
 QString AccessibleLink::text(QAccessible::Text which) const {

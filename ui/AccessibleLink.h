@@ -5,18 +5,18 @@
 
 namespace zelvor {
 
-class WebLabel;
+class LinkLabel;
 
 class AccessibleLink : public QAccessibleWidget {
 public:
-    explicit AccessibleLink(WebLabel* link);
+    explicit AccessibleLink(LinkLabel* link);
 
     QString text(QAccessible::Text which) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
 private:
-    WebLabel* link() const;
+    LinkLabel* link() const;
 };
 
 }  // namespace zelvor
