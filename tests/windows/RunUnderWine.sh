@@ -16,9 +16,9 @@ fail() {
     exit 1
 }
 
-# The ELF class byte: 1 for a 32-bit program, 2 for a 64-bit one.
 [ -f "$loader" ] || fail "Wine's loader $loader is missing (the 32-bit one comes from" \
     "wine32:i386, which bash scripts/test installs)"
+# The ELF class byte: 1 for a 32-bit program, 2 for a 64-bit one.
 class=$(od -An -tu1 -j4 -N1 "$loader" | tr -d ' ')
 if [ "$class" = 1 ]; then
     status=0
