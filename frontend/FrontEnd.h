@@ -6,6 +6,7 @@
 //   setCaption(counter, text)    shows a counter's number
 //   setButtonEnabled(button, on) greys a button out or back
 //   describeNextFigure(text)     words for the preview, for screen readers
+//   describeGameState(text)      words for the game's state, for screen readers, at each change
 //   showGameOver()               the modal game-over message; returns once it is answered
 //   open(dialog)                 the exit question or help; reports to Behaviour::closed()
 //   close()                      ends the program (a page shows that the game has ended)
@@ -35,6 +36,7 @@ public:
     virtual void setCaption(Counter which, std::string_view text) = 0;
     virtual void setButtonEnabled(Button which, bool enabled) = 0;
     virtual void describeNextFigure(std::string_view text) = 0;
+    virtual void describeGameState(std::string_view text) = 0;
 
     // Modal: ticks keep arriving while the message is open.
     virtual void showGameOver() = 0;

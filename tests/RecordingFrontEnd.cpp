@@ -12,6 +12,7 @@ void RecordingFrontEnd::restart(std::uint32_t seed) {
     timerRunning_ = false;
     repaints_.clear();
     opened_.clear();
+    gameStateWords_.clear();
     behaviour_.reset();
     behaviour_.emplace(*this, MainWindowLayout::PreviewOrigin(), seed);
     paintAll();

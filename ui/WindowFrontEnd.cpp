@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "frontend/GlassPainter.h"
+#include "ui/AccessibleText.h"
 #include "ui/DialogKeyFilter.h"
 #include "ui/Messages.h"
 #include "ui/QtTypes.h"
@@ -50,7 +51,7 @@ void WindowFrontEnd::setCaption(Counter which, std::string_view text) {
     // The captions are numbers, and the window's face draws every digit equally wide: only a
     // caption of another length changes the label's width.
     const bool widthChanges = label.text().size() != static_cast<qsizetype>(text.size());
-    label.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    SetCaptionAloud(label, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     if (widthChanges) label.adjustSize();
 }
 
@@ -60,6 +61,11 @@ void WindowFrontEnd::setButtonEnabled(Button which, bool enabled) {
 
 void WindowFrontEnd::describeNextFigure(std::string_view text) {
     controls_.preview.setAccessibleDescription(ToQString(text));
+}
+
+// Qt tells screen readers of the new description; one reads it out for the focused window.
+void WindowFrontEnd::describeGameState(std::string_view text) {
+    controls_.window.setAccessibleDescription(ToQString(text));
 }
 
 void WindowFrontEnd::showGameOver() {

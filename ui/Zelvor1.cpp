@@ -10,6 +10,7 @@
 
 #include "frontend/MainBevels.h"
 #include "frontend/Texts.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
 #include "ui/KeyPressOf.h"
@@ -80,6 +81,7 @@ TMorvo1::TMorvo1()
 TMorvo1::~TMorvo1() = default;
 
 void TMorvo1::SetUpControls() {
+    InstallAccessibleInterfaces();
     setWindowTitle(ToQString(Texts::WindowTitle));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());

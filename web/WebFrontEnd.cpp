@@ -95,6 +95,9 @@ void WebFrontEnd::describeNextFigure(std::string_view text) {
     zelvor_page_next_figure(text.data(), text.size());
 }
 
+// The page's own announcer has no words for the game's state yet.
+void WebFrontEnd::describeGameState(std::string_view) {}
+
 void WebFrontEnd::showGameOver() {
     zelvor_page_show_game_over();
 }
