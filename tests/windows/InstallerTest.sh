@@ -22,7 +22,8 @@ if [ "${1:-}" = --start-shortcut ]; then
     wine=$2 shortcut=$3
     # As the Start menu does: Windows' shell follows the shortcut to its target and folder. (Wine's
     # start /unix takes a shortcut for a document and fails on it.)
-    "$wine" start "$("$wine" winepath -w "$shortcut" | tr -d '\r')"
+    "$wine" start "$("$wine" winepath -w "$shortcut" | tr -d '\r')" ||
+        fail "the Start-menu shortcut starts nothing"
     deadline=$((SECONDS + WindowWaitSeconds))
     until xdotool search --onlyvisible --name "^${WindowName//./\\.}\$" >/dev/null 2>&1; do
         [ $SECONDS -lt $deadline ] || fail "no window named '$WindowName' within ${WindowWaitSeconds}s"
