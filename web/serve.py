@@ -2,10 +2,29 @@
 """Serves the static site on 127.0.0.1, on the given port or a free one, and prints its address."""
 import argparse
 import functools
+import gzip
 import html.parser
 import http.server
+import io
 import pathlib
+import re
 import threading
+
+# What the site's hosting configurations send too: no framing by another site, no guessing of a
+# type, no address of the page sent elsewhere.
+FRAME_ANCESTORS = "frame-ancestors 'none'"
+SECURITY_HEADERS = {"X-Content-Type-Options": "nosniff", "Referrer-Policy": "no-referrer"}
+# A file whose name carries its content's hash never changes; the page, the manifest and the
+# worker keep their names, so the browser asks whether they changed at every use.
+HASHED_NAME = re.compile(r"\.[0-9a-f]{16}\.[a-z0-9]+$")
+IMMUTABLE = "public, max-age=31536000, immutable"
+REVALIDATED = "no-cache"
+# Fonts and pictures come compressed already.
+COMPRESSED_TYPES = {".html", ".js", ".mjs", ".css", ".wasm", ".webmanifest", ".ico", ".txt"}
+
+
+def cache_control(path):
+    return IMMUTABLE if HASHED_NAME.search(path) else REVALIDATED
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -16,6 +35,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".wasm": "application/wasm",
         ".webmanifest": "application/manifest+json",
+        ".woff2": "font/woff2",
     }
 
     def __init__(self, *args, policy, first_files, **kwargs):
@@ -24,11 +44,34 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         super().__init__(*args, **kwargs)
 
     def end_headers(self):
+        path = self.path.split("?")[0]
         if self.policy:
-            self.send_header("Content-Security-Policy", self.policy)
-        if self.first_files and self.path.split("?")[0] in ("/", "/index.html"):
+            self.send_header("Content-Security-Policy", f"{self.policy}; {FRAME_ANCESTORS}")
+        for name, value in SECURITY_HEADERS.items():
+            self.send_header(name, value)
+        self.send_header("Cache-Control", cache_control(path))
+        if self.first_files and path in ("/", "/index.html"):
             self.send_header("Link", self.first_files)
         super().end_headers()
+
+    def send_head(self):
+        """A text or the module's code, gzipped for a browser that takes it."""
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir() and self.path.split("?")[0].endswith("/"):
+            path = path / "index.html"
+        accepted = [coding.split(";")[0].strip()
+                    for coding in self.headers.get("Accept-Encoding", "").split(",")]
+        if path.suffix not in COMPRESSED_TYPES or not path.is_file() or "gzip" not in accepted:
+            return super().send_head()
+        body = gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(int(path.stat().st_mtime)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def log_message(self, format, *args):
         pass

@@ -19,8 +19,8 @@ function element(tag, className, parent) {
 
 // The faces the browser game picks for the shared layer's text styles.
 const Faces = {
-  sans: '"Liberation Sans", sans-serif',
-  script: '"Kaushan Script", cursive',
+  sans: '"Zelvor Sans", sans-serif',
+  script: '"Zelvor Script", cursive',
 };
 
 function styleText(target, { face, pixels, bold }) {

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Build-time step: writes the site from its parts with every file but the page, the manifest
+and the worker named after its content's hash, the references to them rewritten, and the hosting
+configurations for nginx, Apache and hosts that read a _headers file. Arguments: the parts'
+folder, the site's folder (emptied first), the hosting templates' folder and the file that gets
+the list of files the worker keeps offline."""
+import hashlib
+import pathlib
+import re
+import shutil
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import serve  # noqa: E402
+
+# In this order, so that each file's references are rewritten before its own hash is taken.
+HASHED = ["fonts/*.woff2", "icon-*.png", "favicon.ico", "zelvor-core.wasm", "zelvor.css",
+          "zelvor-core.mjs", "zelvor.js"]
+KEPT_NAMES = ["index.html", "manifest.webmanifest"]
+TEXTS = {".html", ".css", ".js", ".mjs", ".webmanifest"}
+# Shipped beside the files, not kept offline.
+LICENCES = "fonts/*.txt"
+COMPRESSED_TYPES = ["text/css", "text/javascript", "application/wasm",
+                    "application/manifest+json", "image/x-icon", "text/plain"]
+
+
+def hashed_name(name, content):
+    path = pathlib.PurePosixPath(name)
+    digest = hashlib.sha256(content).hexdigest()[:16]
+    return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
+
+
+def rewritten(name, content, renamed):
+    if pathlib.PurePosixPath(name).suffix not in TEXTS:
+        return content
+    text = content.decode()
+    for old, new in renamed.items():
+        text = re.sub(rf"(?<![\w.-]){re.escape(old)}(?![\w-])", new, text)
+    return text.encode()
+
+
+def hosting_files(site, templates, policy):
+    headers = {"Content-Security-Policy": f"{policy}; {serve.FRAME_ANCESTORS}",
+               **serve.SECURITY_HEADERS}
+    values = {
+        "COMPRESSED_TYPES": " ".join(COMPRESSED_TYPES),
+        "HASHED_NAME": serve.HASHED_NAME.pattern,
+        "IMMUTABLE": serve.IMMUTABLE,
+        "REVALIDATED": serve.REVALIDATED,
+    }
+    nginx = [f'add_header {name} "{value}" always;' for name, value in headers.items()]
+    apache = [f'    Header always set {name} "{value}"' for name, value in headers.items()]
+    for template, output, lines in (("nginx.conf.in", "zelvor-nginx.conf", nginx),
+                                    ("htaccess.in", ".htaccess", apache)):
+        text = (templates / template).read_text()
+        for key, value in values.items():
+            text = text.replace(f"@{key}@", value)
+        text = text.replace("@HEADERS@", "\n".join(lines))
+        text = text.replace("@INNER_HEADERS@", "\n".join("    " + line for line in lines))
+        (site / output).write_text(text)
+    return headers
+
+
+def headers_file(site, headers, hashed):
+    """Every answer gets the security headers; the hashed files by their names, since such a
+    host joins the values of every rule that matches."""
+    lines = ["/*"] + [f"  {name}: {value}" for name, value in headers.items()]
+    for path in ("/", "/index.html", "/manifest.webmanifest", "/service-worker.js"):
+        lines += [path, f"  Cache-Control: {serve.REVALIDATED}"]
+    for name in sorted(hashed):
+        lines += [f"/{name}", f"  Cache-Control: {serve.IMMUTABLE}"]
+    (site / "_headers").write_text("\n".join(lines) + "\n")
+
+
+def main():
+    parts, site, templates, file_list = map(pathlib.Path, sys.argv[1:5])
+    if site.exists():
+        shutil.rmtree(site)
+    renamed = {}
+    for pattern in HASHED:
+        for path in sorted(parts.glob(pattern)):
+            name = str(path.relative_to(parts))
+            content = rewritten(name, path.read_bytes(), renamed)
+            renamed[name] = hashed_name(name, content)
+            (site / renamed[name]).parent.mkdir(parents=True, exist_ok=True)
+            (site / renamed[name]).write_bytes(content)
+    for name in KEPT_NAMES:
+        (site / name).write_bytes(rewritten(name, (parts / name).read_bytes(), renamed))
+    for path in sorted(parts.glob(LICENCES)):
+        shutil.copyfile(path, site / path.relative_to(parts))
+    policy = serve.read_page(site).policy
+    headers_file(site, hosting_files(site, templates, policy), renamed.values())
+    kept_offline = sorted([*KEPT_NAMES, *renamed.values()])
+    file_list.write_text(";".join(kept_offline))
+
+
+if __name__ == "__main__":
+    main()
