@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Build-time step: writes the site from its parts with every file but the page, the manifest
-and the worker named after its content's hash, the references to them rewritten, and the hosting
-configurations for nginx, Apache and hosts that read a _headers file. Arguments: the parts'
+and the worker named after its content's hash, the references to them rewritten, the scripts and
+the style minified, and the hosting configurations for nginx, Apache and hosts that read a _headers file. Arguments: the parts'
 folder, the site's folder (emptied first), the hosting templates' folder and the file that gets
 the list of files the worker keeps offline."""
 import hashlib
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -18,6 +19,9 @@ HASHED = ["fonts/*.woff2", "icon-*.png", "favicon.ico", "zelvor-core.wasm", "zel
           "zelvor-core.mjs", "zelvor.js"]
 KEPT_NAMES = ["index.html", "manifest.webmanifest"]
 TEXTS = {".html", ".css", ".js", ".mjs", ".webmanifest"}
+# A phone's first visit waits for every byte of these before it shows the glass.
+MINIFIED = {".js": ["--format=esm", "--target=es2022"], ".mjs": ["--format=esm", "--target=es2022"],
+            ".css": ["--loader=css"]}
 # Shipped beside the files, not kept offline.
 LICENCES = "fonts/*.txt"
 COMPRESSED_TYPES = ["text/css", "text/javascript", "application/wasm",
@@ -31,12 +35,17 @@ def hashed_name(name, content):
 
 
 def rewritten(name, content, renamed):
-    if pathlib.PurePosixPath(name).suffix not in TEXTS:
+    suffix = pathlib.PurePosixPath(name).suffix
+    if suffix not in TEXTS:
         return content
     text = content.decode()
     for old, new in renamed.items():
         text = re.sub(rf"(?<![\w.-]){re.escape(old)}(?![\w-])", new, text)
-    return text.encode()
+    if suffix not in MINIFIED:
+        return text.encode()
+    return subprocess.run(["/usr/bin/esbuild", "--minify", "--charset=utf8", "--log-level=warning",
+                           *MINIFIED[suffix]], input=text.encode(), capture_output=True,
+                          check=True).stdout
 
 
 def hosting_files(site, templates, policy):

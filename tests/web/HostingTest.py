@@ -188,10 +188,12 @@ class NginxTest(HostedPage):
         # Every face from the server, none a fallback.
         faces = self.driver.execute_async_script("""
             const done = arguments[0];
+            const weights = { normal: "400", bold: "700" };
             document.fonts.ready.then(() => done([...document.fonts].map((face) =>
-                `${face.family.replaceAll('"', '')} ${face.weight} ${face.status}`).sort()));""")
-        self.assertEqual(faces, ["Zelvor Sans bold loaded", "Zelvor Sans normal loaded",
-                                 "Zelvor Script normal loaded"])
+                `${face.family.replaceAll('"', '')} ${weights[face.weight] ?? face.weight} ` +
+                face.status).sort()));""")
+        self.assertEqual(faces, ["Zelvor Sans 400 loaded", "Zelvor Sans 700 loaded",
+                                 "Zelvor Script 400 loaded"])
         fill_the_glass(self.driver)
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#game-over .text").text,
                          "Glass is full... Game over!")
