@@ -58,7 +58,8 @@ def write_subset(source, folder, text, family):
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = KEPT_NAME_IDS
-    font = TTFont(source)
+    # The original's timestamp, not the build's time, so that every build writes the same bytes.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(text)))
     subsetter.subset(font)
