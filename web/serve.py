@@ -95,6 +95,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         return io.BytesIO(body)
 
+    def log_message(self, format, *args):
+        pass
+
 
 class PageReader(html.parser.HTMLParser):
     """Finds the content security policy the page states in its meta tag, and the files it
