@@ -74,11 +74,12 @@ class StockNginx:
             root = SITE.resolve()
         include = f"include {SITE.resolve() / SNIPPET};" if snippet else ""
         served = f"location /{mount} {{ {include} }}" if mount else include
-        temporary = "\n".join(f"    {kind}_temp_path {self.folder / kind};"
+        temporary = "\n".join(f"{kind}_temp_path {self.folder / kind};"
                               for kind in ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
         self.port = free_port()
+        # In the http block, where a user without root's rights needs them moved from /var/lib.
         (self.folder / "site.conf").write_text(
-            f"server {{\n    listen 127.0.0.1:{self.port};\n    root {root};\n{temporary}\n"
+            f"{temporary}\nserver {{\n    listen 127.0.0.1:{self.port};\n    root {root};\n"
             f"    {served}\n}}\n")
         stock = STOCK_CONFIGURATION.read_text()
         moved = {"pid /run/nginx.pid;": f"pid {self.folder / 'nginx.pid'};",

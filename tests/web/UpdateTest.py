@@ -95,8 +95,16 @@ class Deploys(unittest.TestCase):
         return self.driver.execute_async_script("caches.keys().then(arguments[0])")
 
     def wait_for_caches(self, expected):
-        wait_until(lambda: self.caches() == expected, timeout=WORKER_TIMEOUT_S,
-                   what=f"the caches to be {expected}")
+        seen = []
+
+        def as_expected():
+            seen.append(self.caches())
+            return seen[-1] == expected
+
+        try:
+            wait_until(as_expected, timeout=WORKER_TIMEOUT_S, what=f"the caches to be {expected}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; they were {seen[-1]}") from None
 
     def visit(self):
         """Opens the page as a player does and returns the build its colour says it is."""
@@ -123,8 +131,13 @@ class Deploys(unittest.TestCase):
                 .then(() => done('updated'), (error) => done(String(error)));""")
 
     def first_visit(self):
+        """The old build's visit, which ends with its worker in control, as a player's first
+        visit does when the player stays a moment."""
         self.assertEqual(self.visit(), "old")
         self.wait_for_caches([self.cache_of("old")])
+        wait_until(lambda: self.driver.execute_script(
+            "return navigator.serviceWorker.controller?.state === 'activated'"),
+            timeout=WORKER_TIMEOUT_S, what="the old build's worker to take the page")
 
     def test_a_deploy_is_played_at_the_next_visit_online_and_then_offline(self):
         self.first_visit()
