@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Build-time step: writes the site from its parts with every file but the page, the manifest
 and the worker named after its content's hash, the references to them rewritten, the scripts and
-the style minified, and the hosting configurations for nginx, Apache and hosts that read a _headers file. Arguments: the parts'
-folder, the site's folder (emptied first), the hosting templates' folder and the file that gets
-the list of files the worker keeps offline."""
+the style minified, and the hosting configurations for nginx, Apache and hosts that read a
+_headers file. Arguments: the parts' folder, the site's folder (emptied first), the hosting
+templates' folder and the file that gets the list of files the worker keeps offline."""
 import hashlib
 import pathlib
 import re

@@ -163,7 +163,8 @@ class NginxTest(HostedPage):
                     self.assertEqual(headers.get_content_type(), kind)
                     self.assertEqual(headers["Content-Encoding"] == "gzip", compressed)
                     self.assertEqual(headers["Cache-Control"], cache)
-                    self.assertEqual(body, (SITE / (address("", name) or "index.html")).read_bytes())
+                    served = SITE / (address("", name) or "index.html")
+                    self.assertEqual(body, served.read_bytes())
                     for header, value in SECURITY.items():
                         self.assertEqual(headers[header], value, header)
                     local_headers, _ = answer(address(local.url, name))

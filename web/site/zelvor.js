@@ -467,11 +467,13 @@ function failed(error) {
 
 async function start() {
   const { default: createZelvor } = await coreLoader.catch(() => {
-    throw new StartFailure(`Zelvor could not start: its module ${fileName(coreModule)} did not load.`,
+    throw new StartFailure(
+        `Zelvor could not start: its module ${fileName(coreModule)} did not load.`,
         "The server must send .mjs files as text/javascript.");
   });
   await compiledCore.catch(() => {
-    throw new StartFailure(`Zelvor could not start: its code ${fileName(coreCode)} did not compile.`,
+    throw new StartFailure(
+        `Zelvor could not start: its code ${fileName(coreCode)} did not compile.`,
         "The server must send .wasm files unaltered, as application/wasm.");
   });
   const core = await createZelvor({
