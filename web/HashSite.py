@@ -14,9 +14,6 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import serve  # noqa: E402
 
-# In this order, so that each file's references are rewritten before its own hash is taken.
-HASHED = ["fonts/*.woff2", "icon-*.png", "favicon.ico", "zelvor-core.wasm", "zelvor.css",
-          "zelvor-core.mjs", "zelvor.js"]
 KEPT_NAMES = ["index.html", "manifest.webmanifest"]
 TEXTS = {".html", ".css", ".js", ".mjs", ".webmanifest"}
 # A phone's first visit waits for every byte of these before it shows the glass.
@@ -34,13 +31,35 @@ def hashed_name(name, content):
     return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
 
 
+def reference(name):
+    """The file's path in the site, where a text names it."""
+    return re.compile(rf"(?<![\w.-]){re.escape(name)}(?![\w-])")
+
+
+def in_order(parts, names):
+    """The files each after every file it names, so that its references are rewritten before
+    its own hash is taken."""
+    texts = {name: (parts / name).read_text() for name in names
+             if pathlib.PurePosixPath(name).suffix in TEXTS}
+    named = {name: {other for other in names if other != name and name in texts
+                    and reference(other).search(texts[name])} for name in names}
+    ordered = []
+    while len(ordered) < len(names):
+        ready = sorted(name for name in names
+                       if name not in ordered and named[name] <= set(ordered))
+        if not ready:
+            raise SystemExit(f"files that name each other: {sorted(set(names) - set(ordered))}")
+        ordered += ready
+    return ordered
+
+
 def rewritten(name, content, renamed):
     suffix = pathlib.PurePosixPath(name).suffix
     if suffix not in TEXTS:
         return content
     text = content.decode()
     for old, new in renamed.items():
-        text = re.sub(rf"(?<![\w.-]){re.escape(old)}(?![\w-])", new, text)
+        text = reference(old).sub(new, text)
     if suffix not in MINIFIED:
         return text.encode()
     return subprocess.run(["/usr/bin/esbuild", "--minify", "--charset=utf8", "--log-level=warning",
@@ -85,16 +104,16 @@ def main():
     parts, site, templates, file_list = map(pathlib.Path, sys.argv[1:5])
     if site.exists():
         shutil.rmtree(site)
+    licences = {str(path.relative_to(parts)) for path in parts.glob(LICENCES)}
+    names = sorted(str(path.relative_to(parts)) for path in parts.rglob("*")
+                   if path.is_file() and str(path.relative_to(parts)) not in licences)
     renamed = {}
-    for pattern in HASHED:
-        for path in sorted(parts.glob(pattern)):
-            name = str(path.relative_to(parts))
-            content = rewritten(name, path.read_bytes(), renamed)
+    for name in in_order(parts, names):
+        content = rewritten(name, (parts / name).read_bytes(), renamed)
+        if name not in KEPT_NAMES:
             renamed[name] = hashed_name(name, content)
-            (site / renamed[name]).parent.mkdir(parents=True, exist_ok=True)
-            (site / renamed[name]).write_bytes(content)
-    for name in KEPT_NAMES:
-        (site / name).write_bytes(rewritten(name, (parts / name).read_bytes(), renamed))
+        (site / renamed.get(name, name)).parent.mkdir(parents=True, exist_ok=True)
+        (site / renamed.get(name, name)).write_bytes(content)
     for path in sorted(parts.glob(LICENCES)):
         shutil.copyfile(path, site / path.relative_to(parts))
     policy = serve.read_page(site).policy
