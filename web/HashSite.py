@@ -67,14 +67,16 @@ def rewritten(name, content, renamed):
                           check=True).stdout
 
 
-def hosting_files(site, templates, policy):
-    headers = {"Content-Security-Policy": f"{policy}; {serve.FRAME_ANCESTORS}",
+def hosting_files(site, templates, page, first_files):
+    headers = {"Content-Security-Policy": f"{page.policy}; {serve.FRAME_ANCESTORS}",
                **serve.SECURITY_HEADERS}
     values = {
         "COMPRESSED_TYPES": " ".join(COMPRESSED_TYPES),
         "HASHED_NAME": serve.HASHED_NAME.pattern,
         "IMMUTABLE": serve.IMMUTABLE,
         "REVALIDATED": serve.REVALIDATED,
+        "FIRST_FILES": first_files,
+        "QUOTED_FIRST_FILES": first_files.replace('"', '\\"'),
     }
     nginx = [f'add_header {name} "{value}" always;' for name, value in headers.items()]
     apache = [f'    Header always set {name} "{value}"' for name, value in headers.items()]
@@ -89,11 +91,13 @@ def hosting_files(site, templates, policy):
     return headers
 
 
-def headers_file(site, headers, hashed):
+def headers_file(site, headers, hashed, first_files):
     """Every answer gets the security headers; the hashed files by their names, since such a
     host joins the values of every rule that matches."""
     lines = ["/*"] + [f"  {name}: {value}" for name, value in headers.items()]
-    for path in ("/", "/index.html", "/manifest.webmanifest", "/service-worker.js"):
+    for path in ("/", "/index.html"):
+        lines += [path, f"  Cache-Control: {serve.REVALIDATED}", f"  Link: {first_files}"]
+    for path in ("/manifest.webmanifest", "/service-worker.js"):
         lines += [path, f"  Cache-Control: {serve.REVALIDATED}"]
     for name in sorted(hashed):
         lines += [f"/{name}", f"  Cache-Control: {serve.IMMUTABLE}"]
@@ -116,8 +120,10 @@ def main():
         (site / renamed.get(name, name)).write_bytes(content)
     for path in sorted(parts.glob(LICENCES)):
         shutil.copyfile(path, site / path.relative_to(parts))
-    policy = serve.read_page(site).policy
-    headers_file(site, hosting_files(site, templates, policy), renamed.values())
+    page = serve.read_page(site)
+    first_files = ", ".join(page.first_files)
+    headers = hosting_files(site, templates, page, first_files)
+    headers_file(site, headers, renamed.values(), first_files)
     kept_offline = sorted([*KEPT_NAMES, *renamed.values()])
     file_list.write_text(";".join(kept_offline))
 

@@ -168,9 +168,9 @@ class NginxTest(HostedPage):
                     for header, value in SECURITY.items():
                         self.assertEqual(headers[header], value, header)
                     local_headers, _ = answer(address(local.url, name))
-                    for header in [*SECURITY, "Cache-Control", "Content-Type"]:
-                        self.assertEqual(headers[header].replace("; charset=utf-8", ""),
-                                         local_headers[header], header)
+                    for header in [*SECURITY, "Cache-Control", "Content-Type", "Link"]:
+                        self.assertEqual((headers[header] or "").replace("; charset=utf-8", ""),
+                                         local_headers[header] or "", header)
         finally:
             local.shutdown()
             local.server_close()
