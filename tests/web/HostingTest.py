@@ -23,7 +23,7 @@ import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
 from page_basics import NAVY, fill_the_glass, wait_until  # noqa: E402
-from site_files import site_file, unhashed  # noqa: E402
+from site_files import site_file  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 STOCK_CONFIGURATION = pathlib.Path("/etc/nginx/nginx.conf")
