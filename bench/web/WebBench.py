@@ -6,10 +6,10 @@ line per figure; what else it says goes to stderr."""
 import ctypes
 import gzip
 import os
-import threading
 import pathlib
 import statistics
 import sys
+import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
