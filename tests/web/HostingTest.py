@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The built site on other servers than the local one: Debian's nginx with its stock
-configuration and only the site's own snippet added, at the root and under a path, played in
-headless Chromium; and a page whose server sends the module or its code wrong, which says so.
+configuration and only the site's own snippet added, and Apache reading the site's .htaccess,
+at the root and under a path, played in headless Chromium; and a page whose server sends the
+module or its code wrong, which says so.
 Arguments: the site folder; unittest's own arguments may follow."""
 import base64
 import gzip
 import io
+import os
 import pathlib
 import shutil
 import socket
@@ -99,16 +101,7 @@ class StockNginx:
              "-e", str(self.folder / "error.log"), "-g", "daemon off;"],
             stderr=subprocess.PIPE, text=True)
 
-        def answering():
-            if self.process.poll() is not None:
-                raise AssertionError(f"nginx ended: {self.process.stderr.read()}")
-            try:
-                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                return True
-            except OSError:
-                return False
-
-        wait_until(answering, what="nginx to listen")
+        wait_until(lambda: listening(self.process, self.port), what="nginx to listen")
         return self
 
     def __exit__(self, *exception):
@@ -116,6 +109,55 @@ class StockNginx:
         self.process.wait(timeout=10)
         self.process.stderr.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class PlainApache:
+    """Debian's Apache with the modules its own configuration enables, and mod_headers, which the
+    site's .htaccess needs as well; the site at the root and, by an alias, under a path, with
+    overrides of types, headers and the index allowed there."""
+
+    MODULES = ["mpm_event", "authz_core", "mime", "dir", "alias", "filter", "deflate", "headers"]
+
+    def __init__(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="zelvor-apache-"))
+        self.folder.chmod(0o755)
+        self.port = free_port()
+        site = SITE.resolve()
+        modules = "\n".join(f"LoadModule {name}_module /usr/lib/apache2/modules/mod_{name}.so"
+                             for name in self.MODULES)
+        # As root it hands its workers to www-data, as Debian's does.
+        user = "User www-data\nGroup www-data\n" if os.geteuid() == 0 else ""
+        (self.folder / "httpd.conf").write_text(
+            f"ServerRoot {self.folder}\n{modules}\n{user}Listen 127.0.0.1:{self.port}\n"
+            f"ServerName localhost\nPidFile {self.folder / 'httpd.pid'}\n"
+            f"ErrorLog {self.folder / 'error.log'}\nTypesConfig /etc/mime.types\n"
+            f"DocumentRoot {site}\nAlias /{SUB_PATH} {site}/\n"
+            f"<Directory {site}>\n    AllowOverride FileInfo Indexes\n"
+            f"    Require all granted\n</Directory>\n")
+        self.url = f"http://127.0.0.1:{self.port}/"
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            ["/usr/sbin/apache2", "-f", str(self.folder / "httpd.conf"), "-DFOREGROUND"],
+            stderr=subprocess.PIPE, text=True)
+        wait_until(lambda: listening(self.process, self.port), what="Apache to listen")
+        return self
+
+    def __exit__(self, *exception):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stderr.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def listening(process, port):
+    if process.poll() is not None:
+        raise AssertionError(f"the server ended: {process.stderr.read()}")
+    try:
+        socket.create_connection(("127.0.0.1", port), timeout=1).close()
+        return True
+    except OSError:
+        return False
 
 
 def answer(url):
@@ -150,8 +192,6 @@ class HostedPage(unittest.TestCase):
     def announced(self):
         return self.driver.find_element(By.ID, "announcer").get_attribute("textContent")
 
-
-class NginxTest(HostedPage):
     def check_answers(self, base):
         """Every kind of file with its type, compression, cache rule and the security headers,
         and the same as the local server sends."""
@@ -203,11 +243,22 @@ class NginxTest(HostedPage):
             "navigator.serviceWorker.ready.then((ready) => arguments[0](ready.scope))")
         self.assertEqual(scope, url)
 
+
+class NginxTest(HostedPage):
     def test_the_game_plays_from_a_stock_nginx_with_the_snippet(self):
         for mount in ("", SUB_PATH):
             with self.subTest(mount="/" + mount), StockNginx(mount) as nginx:
                 self.check_answers(nginx.url)
                 self.play(nginx.url)
+
+
+class ApacheTest(HostedPage):
+    def test_apache_sends_what_the_htaccess_names_and_the_game_plays(self):
+        with PlainApache() as apache:
+            for mount in ("", SUB_PATH):
+                with self.subTest(mount="/" + mount):
+                    self.check_answers(apache.url + mount)
+            self.play(apache.url + SUB_PATH)
 
 
 class StartFailureTest(HostedPage):
