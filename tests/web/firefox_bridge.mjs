@@ -1,0 +1,76 @@
+// Drives Debian's Firefox ESR over WebDriver BiDi with puppeteer-core for the Python browser
+// tests: one JSON request a line on stdin, one JSON answer a line on stdout.
+import puppeteer from "puppeteer-core";
+import readline from "node:readline";
+
+const [profile, width, height, scale] = process.argv.slice(2);
+const viewport = { width: Number(width), height: Number(height), deviceScaleFactor: Number(scale) };
+const browser = await puppeteer.launch({
+  browser: "firefox",
+  executablePath: "/usr/bin/firefox-esr",
+  headless: true,
+  userDataDir: profile,
+  defaultViewport: viewport,
+  // No updates, telemetry or first-run pages reaching for a network that is not there.
+  extraPrefsFirefox: {
+    "app.update.enabled": false,
+    "browser.shell.checkDefaultBrowser": false,
+    "datareporting.policy.dataSubmissionEnabled": false,
+    "toolkit.telemetry.enabled": false,
+  },
+});
+let page = (await browser.pages())[0] ?? (await browser.newPage());
+await page.setViewport(viewport);
+
+// The body of a WebDriver script: `arguments` holds the arguments, and for an asynchronous one
+// the last of them is the callback that ends it.
+function scriptCall(body, args, isAsync) {
+  const call = `(function () { ${body}\n})`;
+  const list = JSON.stringify(args);
+  return isAsync
+    ? `new Promise((done) => ${call}.apply(null, [...${list}, done]))`
+    : `${call}.apply(null, ${list})`;
+}
+
+const requests = {
+  async goto({ url }) {
+    await page.goto(url, { waitUntil: "load" });
+  },
+  script: ({ body, args, isAsync }) => page.evaluate(scriptCall(body, args, isAsync)),
+  async screenshot() {
+    return page.screenshot({ encoding: "base64", captureBeyondViewport: false });
+  },
+  keyDown: ({ key }) => page.keyboard.down(key),
+  keyUp: ({ key }) => page.keyboard.up(key),
+  mouseMove: ({ x, y }) => page.mouse.move(x, y),
+  mouseDown: () => page.mouse.down(),
+  mouseUp: () => page.mouse.up(),
+  async viewport({ width, height }) {
+    await page.setViewport({ ...viewport, width, height });
+  },
+  addPreload: async ({ source }) => (await page.evaluateOnNewDocument(source)).identifier,
+  removePreload: ({ handle }) => page.removeScriptToEvaluateOnNewDocument(handle),
+  // Another tab in front for a while, then the game's again.
+  async otherTab({ seconds }) {
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    await other.close();
+    await page.bringToFront();
+  },
+};
+
+const lines = readline.createInterface({ input: process.stdin });
+for await (const line of lines) {
+  const { op, ...args } = JSON.parse(line);
+  if (op === "quit") break;
+  let answer;
+  try {
+    const value = await requests[op](args);
+    answer = { value: value === undefined ? null : value };
+  } catch (error) {
+    answer = { error: String(error?.stack ?? error) };
+  }
+  process.stdout.write(`${JSON.stringify(answer)}\n`);
+}
+await browser.close();
