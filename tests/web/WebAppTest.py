@@ -176,8 +176,9 @@ class InstallTest(AppPage):
 
 class OfflineTest(AppPage):
     def test_a_reload_with_the_server_stopped_plays(self):
-        # A cache a build before this one left, which the new worker drops.
-        self.browser.get(self.server.url + "manifest.webmanifest")
+        # A cache a build before this one left, which the new worker drops; put from a page of
+        # the site that every engine shows, not a file that Firefox offers to save.
+        self.browser.get(self.server.url + "icon-192.png")
         self.browser.execute_async_script("""
             caches.open('zelvor-stale').then((cache) => cache.put('old', new Response('old')))
                 .then(arguments[0]);""")
@@ -396,6 +397,8 @@ class FirstVisitTest(AppPage):
         fetched = self.browser.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)")
         # A preload the page's own element does not take is fetched a second time.
+        if not self.browser.can("preload reuse"):
+            self.FIRST_FILES = self.FIRST_FILES - {"zelvor-core.wasm"}
         for name in sorted(self.FIRST_FILES):
             self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
 

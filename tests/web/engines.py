@@ -74,6 +74,8 @@ LIMITS = {
                     "network or the accessibility tree",
         "touch": "WebKitWebDriver has no touch emulation",
         "preload": "WebKitWebDriver runs no script of the test's before the page's own",
+        "preload reuse": "WebKit fetches the module's code again beside the Link header's "
+                         "preload of it",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
         "tabs": "MiniBrowser opens a new tab as a window of its own, which leaves the game's "
                 "page visible",

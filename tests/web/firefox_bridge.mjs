@@ -19,7 +19,11 @@ const browser = await puppeteer.launch({
     "toolkit.telemetry.enabled": false,
   },
 });
-let page = (await browser.pages())[0] ?? (await browser.newPage());
+// A tab of its own, as a player opens: the tab Firefox starts with has no focus when headless,
+// and a focused button there takes no Enter or Space, whatever the page.
+const [first] = await browser.pages();
+let page = await browser.newPage();
+await first?.close();
 await page.setViewport(viewport);
 
 // The body of a WebDriver script: `arguments` holds the arguments, and for an asynchronous one
