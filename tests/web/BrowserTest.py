@@ -120,9 +120,6 @@ class PageTest(unittest.TestCase):
                    what="the page to start")
         # The first paint reaches the screen at the next frame.
         wait_until(lambda: self.glass_image().getpixel((10, 10)) == NAVY, what="first paint")
-        # As a player's: keys reach a page without it, but its buttons take no Enter or Space.
-        self.assertTrue(self.browser.execute_script("return document.hasFocus()"),
-                        "the page has not the focus")
 
     def element(self, selector):
         return self.browser.execute_script(ELEMENT, selector)

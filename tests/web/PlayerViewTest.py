@@ -379,15 +379,18 @@ class KeyTest(PlayerView):
 
 
 class AnswerTest(PlayerView):
-    # Each way of answering: by click on a caption, or by key. What the game is after: ended, or
-    # the state it was in before the dialog opened.
+    # Each way of answering: by click on a caption, by a letter or Escape, or by Enter and Space
+    # on the focused button: the one the dialog focuses, or the caption FOCUSED names, focused as
+    # a player's Tab would. What the game is after: ended, or the state it was in before the
+    # dialog opened.
     WAYS = {
         "exit question": (["Yes"], same_letter("y"), ["Enter", "Space"]),
-        "exit question, no": (["No"], [*same_letter("n"), "Escape"], []),
+        "exit question, no": (["No"], [*same_letter("n"), "Escape"], ["Enter", "Space"]),
         "game-over message": (["OK"], ["Escape"], ["Enter", "Space"]),
         "help while running": (["Cancel"], [*same_letter("c"), "Escape"], ["Enter", "Space"]),
         "help while paused": (["Cancel"], [*same_letter("c"), "Escape"], ["Enter", "Space"]),
     }
+    FOCUSED = {"exit question, no": "No"}
 
     def test_every_answer_every_way(self):
         wrong = []
@@ -395,7 +398,9 @@ class AnswerTest(PlayerView):
             situation = case.split(",")[0]
             ways = [(f"click {caption}", lambda c=caption: self.click_answer(self.dialog_id, c))
                     for caption in captions]
-            ways += [(key, lambda k=key: self.press(k)) for key in letters + focused]
+            ways += [(key, lambda k=key: self.press(k)) for key in letters]
+            ways += [(f"{key} on {self.FOCUSED.get(case, 'the focused button')}",
+                      lambda k=key: self.press_on(self.FOCUSED.get(case), k)) for key in focused]
             for name, give in ways:
                 found = self.found_before(situation)
                 give()
@@ -410,6 +415,14 @@ class AnswerTest(PlayerView):
                 if seen != expected:
                     wrong.append(f"{case}, {name}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
+
+    def press_on(self, caption, key):
+        if caption:
+            self.browser.execute_script("""
+                [...document.querySelectorAll(`#${arguments[0]} button`)].find(
+                    (button) => button.textContent === arguments[1]).focus();""",
+                self.dialog_id, caption)
+        self.press(key)
 
     def answered(self):
         after = self.state()

@@ -392,8 +392,11 @@ def start(scale=1):
     engine = engine_name()
     if scale != 1:
         Browser(engine, scale).require("scale")
-    if engine == "firefox":
-        return FirefoxBrowser(scale)
-    if engine == "webkit":
-        return start_webkit(scale)
-    return start_chromium(scale)
+    starts = {"chromium": start_chromium, "firefox": FirefoxBrowser, "webkit": start_webkit}
+    browser = starts[engine](scale)
+    # As a player's tab has: keys reach a page without the focus, but Firefox makes no click of
+    # Enter or Space on a button there.
+    if not browser.execute_script("return document.hasFocus()"):
+        browser.quit()
+        raise AssertionError(f"the page {engine} opens with has not the focus")
+    return browser
