@@ -566,8 +566,10 @@ class HelpLookTest(PlayerView):
     def test_help_layout_and_bevels_at_the_pixel(self):
         left, top, width, height = self.help_client()
         self.assertEqual((width, height), (289, 206))
-        screen = self.browser.screenshot()
-        client = screen.crop((round(left), round(top), round(left) + 289, round(top) + 206))
+        box = (round(left), round(top), round(left) + 289, round(top) + 206)
+        # WebKit's screenshot can come a frame before the dialog's first.
+        client = wait_until(lambda: (lambda client: client.getpixel((3, 3)) == PEACH and client)(
+            self.browser.screenshot().crop(box)), what="the dialog on the screen")
         wrong = []
         for name, ((x, y, w, h), style) in HELP_BEVELS.items():
             for at, colour in bevel_pixels(x, y, w, h, style).items():

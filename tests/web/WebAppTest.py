@@ -408,8 +408,8 @@ class PhoneTest(AppPage):
 
     @classmethod
     def setUpClass(cls):
+        engines.require("touch")
         super().setUpClass()
-        cls.browser.require("touch")
         cls.browser.cdp("Emulation.setDeviceMetricsOverride", {
             "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 3, "mobile": True})
         cls.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})

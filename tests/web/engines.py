@@ -18,6 +18,7 @@ through the `Browser` it gets back:
     browser.set_window_size(width, height)
     browser.show_another_tab(seconds)
     browser.require("touch")                  # skips the test where the engine cannot do it
+    engines.require("touch")                  # the same in setUpClass, before start()
     browser.quit()
 
 Arguments to scripts are JSON values: pass a selector, not an element."""
@@ -62,14 +63,14 @@ NAMED_KEYS = {
 # What an engine's automation cannot do, by the name a test asks for it with.
 LIMITS = {
     "firefox": {
-        "console": "puppeteer-core reads no console messages from Firefox over WebDriver BiDi",
         "devtools": "Firefox has no Chrome DevTools protocol for the manifest, the network or "
                     "the accessibility tree",
-        "names": "WebDriver BiDi in Firefox reads no element's accessible name",
-        "touch": "WebDriver BiDi in Firefox emulates no touch screen",
+        "names": "puppeteer-core reads an element's accessible name only over the DevTools "
+                 "protocol, which Firefox lacks",
+        "touch": "WebDriver BiDi in Firefox emulates no touch screen: (pointer: coarse) stays "
+                 "false and a tap brings no touch event",
     },
     "webkit": {
-        "console": "WebKitWebDriver has no console log",
         "devtools": "WebKitWebDriver has no Chrome DevTools protocol for the manifest, the "
                     "network or the accessibility tree",
         "touch": "WebKitWebDriver has no touch emulation",
@@ -77,8 +78,8 @@ LIMITS = {
         "preload reuse": "WebKit fetches the module's code again beside the Link header's "
                          "preload of it",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
-        "tabs": "MiniBrowser opens a new tab as a window of its own, which leaves the game's "
-                "page visible",
+        "tabs": "a tab WebKitWebDriver opens in MiniBrowser leaves the game's page visible: no "
+                "visibilitychange comes",
     },
     "chromium": {},
 }
@@ -118,9 +119,7 @@ class Browser:
         return capability not in LIMITS[self.engine]
 
     def require(self, capability):
-        reason = LIMITS[self.engine].get(capability)
-        if reason:
-            raise unittest.SkipTest(f"SKIP in {self.engine}: {reason}")
+        require(capability, self.engine)
 
     def screenshot(self):
         return Image.open(io.BytesIO(self.screenshot_png())).convert("RGB")
@@ -379,6 +378,15 @@ def start_webkit(scale):
     return browser
 
 
+def require(capability, engine=None):
+    """Skips the calling test, or test class, where the engine cannot do what it needs. A class
+    asks before it starts its browser, which a skip in setUpClass would leave running."""
+    engine = engine or engine_name()
+    reason = LIMITS[engine].get(capability)
+    if reason:
+        raise unittest.SkipTest(f"SKIP in {engine}: {reason}")
+
+
 def engine_name():
     engine = os.environ.get("ZELVOR_ENGINE", "chromium")
     if engine not in ENGINES:
@@ -391,7 +399,7 @@ def start(scale=1):
     ratio. A ratio the engine cannot set skips the calling test class."""
     engine = engine_name()
     if scale != 1:
-        Browser(engine, scale).require("scale")
+        require("scale", engine)
     starts = {"chromium": start_chromium, "firefox": FirefoxBrowser, "webkit": start_webkit}
     browser = starts[engine](scale)
     # As a player's tab has: keys reach a page without the focus, but Firefox makes no click of
