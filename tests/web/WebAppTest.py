@@ -120,17 +120,23 @@ class InstallTest(AppPage):
         self.assertEqual(parsed["scope"], self.server.url)
         self.assertEqual(parsed["backgroundColor"], "rgba(%d,%d,%d,1)" % SILVER)
         self.assertEqual(parsed["themeColor"], "rgba(%d,%d,%d,1)" % NAVY)
-        # The short name and the icons' purposes, which the parsed form leaves out, as written;
-        # relative, so that the app is the page's folder wherever it is served.
-        fields = json.loads(manifest["data"])
+        icons = {icon["src"] for icon in json.loads(manifest["data"])["icons"]}
+        self.assertEqual({icon["url"] for icon in parsed["icons"]},
+                         {self.server.url + src for src in icons})
+
+    def test_the_manifest_names_icons_that_load_and_are_the_favicon_grown(self):
+        self.load()
+        fields = self.browser.execute_async_script("""
+            fetch(document.querySelector('link[rel=manifest]').href)
+                .then((answer) => answer.json()).then(arguments[0]);""")
+        # The short name and the icons' purposes as written; relative, so that the app is the
+        # page's folder wherever it is served.
         self.assertEqual(fields["short_name"], "Zelvor")
         self.assertEqual((fields["start_url"], fields["scope"]), ("./", "./"))
         icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"]
                  for icon in fields["icons"]}
         self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
                              set(icons))
-        self.assertEqual({icon["url"] for icon in parsed["icons"]},
-                         {self.server.url + src for src in icons.values()})
         # Each icon loads in the page, at the size it claims.
         for (sizes, purpose), src in icons.items():
             loaded = self.browser.execute_async_script("""

@@ -27,6 +27,7 @@ import io
 import json
 import os
 import pathlib
+import shutil
 import subprocess
 import tempfile
 import time
@@ -295,13 +296,7 @@ class FirefoxBrowser(Browser):
 
     def press(self, name):
         modifiers, key = split_key(name)
-        key = NAMED_KEYS[key][0] if key in NAMED_KEYS else key
-        for modifier in modifiers:
-            self.call("keyDown", key=modifier)
-        self.call("keyDown", key=key)
-        self.call("keyUp", key=key)
-        for modifier in reversed(modifiers):
-            self.call("keyUp", key=modifier)
+        self.call("press", modifiers=modifiers, key=NAMED_KEYS[key][0] if key in NAMED_KEYS else key)
 
     def click_at(self, x, y):
         self.press_mouse_at(x, y)
@@ -334,6 +329,7 @@ class FirefoxBrowser(Browser):
         finally:
             if self.process.poll() is None:
                 self.process.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)
 
 
 def start_chromium(scale, extra_flags=()):

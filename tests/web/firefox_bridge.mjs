@@ -44,8 +44,12 @@ const requests = {
   async screenshot() {
     return page.screenshot({ encoding: "base64", captureBeyondViewport: false });
   },
-  keyDown: ({ key }) => page.keyboard.down(key),
-  keyUp: ({ key }) => page.keyboard.up(key),
+  // A key pressed with its modifiers held around it, in one request.
+  async press({ modifiers, key }) {
+    for (const modifier of modifiers) await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
+  },
   mouseMove: ({ x, y }) => page.mouse.move(x, y),
   mouseDown: () => page.mouse.down(),
   mouseUp: () => page.mouse.up(),
