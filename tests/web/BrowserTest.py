@@ -274,7 +274,8 @@ class WindowTest(PageTest):
                      "rotate figure", "Ravik Software Website"):
             self.assertIn(text, help_text)
         href, target, rel = self.browser.execute_script(
-            "const link = document.querySelector('#help a'); return [link.href, link.target, link.rel]")
+            "const link = document.querySelector('#help a');"
+            "return [link.href, link.target, link.rel]")
         self.assertTrue(href.startswith("https://"))
         self.assertEqual(target, "_blank")
         self.assertIn("noopener", rel)

@@ -418,7 +418,8 @@ class PhoneTest(AppPage):
         super().setUpClass()
         cls.browser.cdp("Emulation.setDeviceMetricsOverride", {
             "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 3, "mobile": True})
-        cls.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cls.browser.cdp("Emulation.setTouchEmulationEnabled",
+                        {"enabled": True, "maxTouchPoints": 5})
 
     def setUp(self):
         self.load()

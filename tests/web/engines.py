@@ -61,6 +61,14 @@ NAMED_KEYS = {
     "Home": ("Home", "Home", 36, ""),
 }
 
+# The same keys and the modifiers as WebDriver's actions name them.
+WEBDRIVER_KEYS = {
+    "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Up": Keys.ARROW_UP,
+    "Down": Keys.ARROW_DOWN, "Space": Keys.SPACE, "Enter": Keys.ENTER, "Escape": Keys.ESCAPE,
+    "Tab": Keys.TAB, "Backspace": Keys.BACKSPACE, "F1": Keys.F1, "Home": Keys.HOME,
+    "Alt": Keys.ALT, "Shift": Keys.SHIFT,
+}
+
 # What an engine's automation cannot do, by the name a test asks for it with.
 LIMITS = {
     "firefox": {
@@ -165,21 +173,15 @@ class SeleniumBrowser(Browser):
         self.driver.close()
         self.driver.switch_to.window(game)
 
-    def actions(self):
-        return ActionChains(self.driver, duration=0)
-
     def press(self, name):
         modifiers, key = split_key(name)
-        special = {"Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Up": Keys.ARROW_UP,
-                   "Down": Keys.ARROW_DOWN, "Space": Keys.SPACE, "Enter": Keys.ENTER,
-                   "Escape": Keys.ESCAPE, "Tab": Keys.TAB, "Backspace": Keys.BACKSPACE,
-                   "F1": Keys.F1, "Home": Keys.HOME, "Alt": Keys.ALT, "Shift": Keys.SHIFT}
-        chain = self.actions()
+        key = WEBDRIVER_KEYS.get(key, key)
+        chain = ActionChains(self.driver, duration=0)
         for modifier in modifiers:
-            chain.key_down(special[modifier])
-        chain.key_down(special.get(key, key)).key_up(special.get(key, key))
+            chain.key_down(WEBDRIVER_KEYS[modifier])
+        chain.key_down(key).key_up(key)
         for modifier in reversed(modifiers):
-            chain.key_up(special[modifier])
+            chain.key_up(WEBDRIVER_KEYS[modifier])
         chain.perform()
 
     def pointer_at(self, x, y):
@@ -296,7 +298,8 @@ class FirefoxBrowser(Browser):
 
     def press(self, name):
         modifiers, key = split_key(name)
-        self.call("press", modifiers=modifiers, key=NAMED_KEYS[key][0] if key in NAMED_KEYS else key)
+        key = NAMED_KEYS[key][0] if key in NAMED_KEYS else key
+        self.call("press", modifiers=modifiers, key=key)
 
     def click_at(self, x, y):
         self.press_mouse_at(x, y)
