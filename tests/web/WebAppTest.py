@@ -403,10 +403,11 @@ class FirstVisitTest(AppPage):
         fetched = self.browser.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)")
         # A preload the page's own element does not take is fetched a second time.
-        if not self.browser.can("preload reuse"):
-            self.FIRST_FILES = self.FIRST_FILES - {"zelvor-core.wasm"}
         for name in sorted(self.FIRST_FILES):
-            self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
+            with self.subTest(name):
+                if name == "zelvor-core.wasm":
+                    self.browser.require("preload reuse")
+                self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
 
 
 class PhoneTest(AppPage):

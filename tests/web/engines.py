@@ -84,8 +84,8 @@ LIMITS = {
                     "network or the accessibility tree",
         "touch": "WebKitWebDriver has no touch emulation",
         "preload": "WebKitWebDriver runs no script of the test's before the page's own",
-        "preload reuse": "WebKit fetches the module's code again beside the Link header's "
-                         "preload of it",
+        "preload reuse": "WebKit fetches the module's code a second time, in full, beside "
+                         "the preload of it",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
         "tabs": "a tab WebKitWebDriver opens in MiniBrowser leaves the game's page visible: no "
                 "visibilitychange comes",
