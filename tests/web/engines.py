@@ -2,8 +2,8 @@
 body is written once and runs in every engine.
 
 A test file starts the engine that ZELVOR_ENGINE names ("chromium", the default, "firefox" or
-"webkit"; CMake registers every browser test once per engine) with `start()`, and drives it only
-through the `Browser` it gets back:
+"webkit"; zelvor_add_browser_test in tests/CMakeLists.txt registers a test file once per engine)
+with `start()`, and drives it only through the `Browser` it gets back:
 
     browser = engines.start()                 # scale=1.5 for a denser screen
     browser.get(url)
