@@ -2,7 +2,6 @@
 #include "ui/Zelvor2.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,16 +9,14 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "frontend/DialogKeys.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/HelpDialogSurface.h"
 #include "frontend/Texts.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
-#include "ui/KeyPressOf.h"
+#include "ui/LinkLabel.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
-#include "ui/WebLabel.h"
 
 namespace zelvor {
 namespace {
@@ -101,12 +98,13 @@ TMorvo2::TMorvo2(QWidget* parent)
     Bevel4 = makePlace(this, Keys::Bevel4);
     Bevel5 = makePlace(this, Keys::Bevel5);
 
-    WebLabel1 = new WebLabel(ToQString(Texts::LinkText), this);
+    WebLabel1 = new LinkLabel(ToQString(Texts::LinkText), this);
     WebLabel1->setWebAddress(QUrl(ToQString(Texts::WebsiteAddress)));
     WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 
     BitBtn1 = new QPushButton(ToQString(Texts::CancelCaption), this);
-    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the dialog's key handler takes both.
+    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the shared behaviour answers both, and
+    // C alone, since nothing here takes letters.
     BitBtn1->setShortcut({});
     BitBtn1->setGeometry(Placed(Keys::BitBtn1, *BitBtn1));
     BitBtn1->setToolTip(ToQString(Texts::CancelHint));
@@ -128,15 +126,6 @@ void TMorvo2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PainterCanvas canvas(painter);
     PaintHelpDialogSurface(canvas);
-}
-
-void TMorvo2::keyPressEvent(QKeyEvent* event) {
-    // Nothing here takes letters, so the button's accelerator answers without Alt as well.
-    if (DialogAnswer(Dialog::Help, KeyPressOf(*event))) {
-        BitBtn1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TMorvo2::centreOnScreen() {
