@@ -335,8 +335,8 @@ class FirefoxBrowser(Browser):
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def start_chromium(scale, extra_flags=()):
-    return ChromiumBrowser("chromium", scale, chromium_driver(scale, extra_flags))
+def start_chromium(scale):
+    return ChromiumBrowser("chromium", scale, chromium_driver(scale))
 
 
 class XServer:
@@ -356,25 +356,24 @@ class XServer:
         self.process.wait(timeout=10)
 
 
-def start_webkit(scale):
-    x_server = XServer()
-    os.environ["DISPLAY"] = x_server.display
-    options = webdriver.WebKitGTKOptions()
-    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-    options.add_argument("--automation")
-    browser = SeleniumBrowser("webkit", scale, webdriver.WebKitGTK(
-        executable_path="/usr/bin/WebKitWebDriver", options=options))
-    browser.set_window_size(*WINDOW)
-    quit_driver = browser.quit
+class WebKitBrowser(SeleniumBrowser):
+    """WebKitGTK's MiniBrowser under WebKitWebDriver, on an X server of its own."""
 
-    def quit():
+    def __init__(self, scale):
+        self.x_server = XServer()
+        os.environ["DISPLAY"] = self.x_server.display
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        super().__init__("webkit", scale, webdriver.WebKitGTK(
+            executable_path="/usr/bin/WebKitWebDriver", options=options))
+        self.set_window_size(*WINDOW)
+
+    def quit(self):
         try:
-            quit_driver()
+            super().quit()
         finally:
-            x_server.stop()
-
-    browser.quit = quit
-    return browser
+            self.x_server.stop()
 
 
 def require(capability, engine=None):
@@ -399,7 +398,7 @@ def start(scale=1):
     engine = engine_name()
     if scale != 1:
         require("scale", engine)
-    starts = {"chromium": start_chromium, "firefox": FirefoxBrowser, "webkit": start_webkit}
+    starts = {"chromium": start_chromium, "firefox": FirefoxBrowser, "webkit": WebKitBrowser}
     browser = starts[engine](scale)
     # As a player's tab has: keys reach a page without the focus, but Firefox makes no click of
     # Enter or Space on a button there.
