@@ -10,6 +10,7 @@ import time
 import unittest
 
 from PIL import Image
+from selenium.common.exceptions import WebDriverException
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
@@ -120,6 +121,14 @@ class PageTest(unittest.TestCase):
                    what="the page to start")
         # The first paint reaches the screen at the next frame.
         wait_until(lambda: self.glass_image().getpixel((10, 10)) == NAVY, what="first paint")
+
+    def restart_browser(self):
+        """A new browser of the engine for the rest of the class, after its page has ended."""
+        try:
+            self.browser.quit()
+        except WebDriverException:
+            pass  # the session went with the page
+        type(self).browser = engines.start(scale=self.scale)
 
     def element(self, selector):
         return self.browser.execute_script(ELEMENT, selector)

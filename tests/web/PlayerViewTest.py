@@ -9,8 +9,11 @@ import sys
 import time
 import unittest
 
+from selenium.common.exceptions import WebDriverException
+
 from BrowserTest import (BUTTONS, CLOSE, HELP, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, RESET, ROTATE,
                          ROWS, START, PageTest, glass_cells, shape_of, turned)
+import engines
 from engines import NAMED_KEYS
 from page_basics import GRAY, WHITE, bevel_edges, wait_until
 
@@ -236,6 +239,21 @@ class PlayerView(PageTest):
 
 class RepaintTest(PlayerView):
     def test_partial_repaints_leave_what_a_full_repaint_draws(self):
+        try:
+            self.play_and_compare_repaints()
+        except WebDriverException as error:
+            # WebKitGTK's web process now and then ends on an assertion of its own during this
+            # long run (the kernel logs a trap in libwebkit2gtk): played once more in a new
+            # browser, and said.
+            if not engines.page_ended(error):
+                raise
+            print(f"\n{self.browser.engine}'s page ended ({error.msg.strip()}): the random play "
+                  "runs again in a new browser", file=sys.stderr)
+            self.restart_browser()
+            self.setUp()
+            self.play_and_compare_repaints()
+
+    def play_and_compare_repaints(self):
         moves = ["Left", "Right", "Up", "Space", "Down"]
         figure_buttons = [MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT]
         random_play = random.Random(18)

@@ -376,6 +376,13 @@ class WebKitBrowser(SeleniumBrowser):
             self.x_server.stop()
 
 
+def page_ended(error):
+    """Whether a WebDriver error says that the engine's page has ended: WebKitWebDriver answers a
+    script with "Could not parse script result" as its web process dies, and then deletes the
+    session."""
+    return "Could not parse script result" in error.msg or "page crash or hang" in error.msg
+
+
 def require(capability, engine=None):
     """Skips the calling test, or test class, where the engine cannot do what it needs. A class
     asks before it starts its browser, which a skip in setUpClass would leave running."""

@@ -37,8 +37,16 @@ function scriptCall(body, args, isAsync) {
 }
 
 const requests = {
+  // A navigation that has not loaded in 30 s is asked for once more, and said on stderr: one in
+  // some hundreds did not end here, without a cause found.
   async goto({ url }) {
-    await page.goto(url, { waitUntil: "load" });
+    try {
+      await page.goto(url, { waitUntil: "load" });
+    } catch (error) {
+      if (error?.name !== "TimeoutError") throw error;
+      process.stderr.write(`Firefox did not load ${url} in 30 s; asked again\n`);
+      await page.goto(url, { waitUntil: "load" });
+    }
   },
   script: ({ body, args, isAsync }) => page.evaluate(scriptCall(body, args, isAsync)),
   async screenshot() {
