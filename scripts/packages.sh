@@ -53,11 +53,13 @@ WINE_PACKAGES=(wine wine64 wine32:i386)
 # core's tests in wasm, and three engines test it: headless Chromium driven by Selenium, Firefox
 # ESR driven by puppeteer-core from npm, and WebKitGTK's MiniBrowser under Xvfb driven by
 # Selenium. The native compiler and zlib build the tools that draw its icons and write its
-# manifest.
+# manifest; fontTools, with brotli, cuts the fonts down and writes them as WOFF2; esbuild minifies
+# the scripts and the style; the local server sends brotli too. The tests also serve the site
+# from a stock nginx and from Apache.
 WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript g++
-    zlib1g-dev)
+    zlib1g-dev python3-fonttools python3-brotli esbuild)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil firefox-esr
-    webkit2gtk-driver xvfb)
+    webkit2gtk-driver xvfb nginx apache2-bin)
 
 # What the browser tests load from npm, at the versions tests/web/package-lock.json pins, into
 # tests/web/node_modules; installed again only when the lock file changes. A Node from Debian
