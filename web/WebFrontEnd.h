@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "frontend/Behaviour.h"
+#include "frontend/ButtonFaces.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/MainWindowLayout.h"
-#include "frontend/ButtonFaces.h"
 #include "frontend/PixelCanvas.h"
 
 namespace zelvor {

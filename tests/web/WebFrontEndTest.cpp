@@ -12,9 +12,9 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/KeyPress.h"
 #include "frontend/Picture.h"
+#include "frontend/PixelCanvas.h"
 #include "web/PageDescription.h"
 #include "web/PageImports.h"
-#include "frontend/PixelCanvas.h"
 
 namespace {
 
