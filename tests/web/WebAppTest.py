@@ -337,6 +337,7 @@ class ServerTest(unittest.TestCase):
         finally:
             server.terminate()
             server.wait()
+            server.stdout.close()
 
 
 class PlayerJourneyTest(AppPage):
