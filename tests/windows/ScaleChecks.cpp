@@ -1,7 +1,8 @@
 // The Windows game at the display density Wine is set to: the factor it takes, the windows'
-// sizes, the height of each label's text, and every pixel outside text at 2x a square of the 1x
-// window's pixel: against a second window at 1x, or at 1x against the same window told it moved
-// to a screen of 192 dpi, and then to screens of every density from 120 to 216.
+// sizes, the height of the labels' texts and of the help dialog's key table, and every pixel
+// outside text at 2x a square of the 1x window's pixel: against a second window at 1x, or at 1x
+// against the same window told it moved to a screen of 192 dpi, and then to screens of every
+// density from 120 to 216.
 // Usage: zelvor_scale_checks.exe DPI FACTOR. Exits 0 when all hold.
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/HelpDialogLayout.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/Scaling.h"
 #include "frontend/SpeedButtons.h"
@@ -20,6 +22,7 @@
 #include "win/MainLabels.h"
 #include "win/Scale.h"
 #include "win/StartUp.h"
+#include "win/TextDrawing.h"
 #include "win/Zelvor1.h"
 #include "win/Zelvor2.h"
 
@@ -168,6 +171,48 @@ void CheckTextHeights(HWND window, int factor, const std::string& where) {
     }
 }
 
+// The help dialog's key table, shown beside the main window for a moment: the key names and
+// the actions stand as high as their faces at their character heights times the factor.
+void CheckHelpTextHeights(HWND help, int factor, const std::string& where) {
+    struct TableText {
+        HelpControl label;
+        std::string_view text;
+        TextRole role;
+        int pixels;
+        bool bold;
+    };
+    // The key names are set bold at 12, not at the form's 9, which looked smaller than the
+    // actions beside it; the actions in the dialog's 11. The first and the last row: a text box
+    // of the table's font reaches into the row below it.
+    const TableText labels[] = {
+        {HelpControl::Label1, "Left Arrow", TextRole::KeyName, 12, true},
+        {HelpControl::Label4, "Up Arrow", TextRole::KeyName, 12, true},
+        {HelpControl::Label5, "move figure left", TextRole::Dialog, 11, false},
+        {HelpControl::Label8, "rotate figure", TextRole::Dialog, 11, false},
+    };
+    ShowWindow(help, SW_SHOWNOACTIVATE);
+    UpdateWindow(help);
+    checks::Pump(300);
+    const checks::Pixels shown = checks::CaptureClient(help);
+    HDC dc = GetDC(help);
+    for (const TableText& label : labels) {
+        LOGFONTA font{};
+        GetObjectA(FontOf(label.role), sizeof(font), &font);
+        const Size size = TextSize(dc, {FontOf(label.role), Palette::Black}, label.text);
+        const int drawn =
+            InkHeight(shown, Scaled(HelpDialogLayout::geometry(label.label, size), factor), 0);
+        const int expected =
+            InkHeightAt(label.text, font.lfFaceName, label.pixels * factor, label.bold, 0);
+        checks::Check(drawn == expected && drawn > 0,
+                      where + " the help dialog's \"" + std::string(label.text) + "\" stands " +
+                          std::to_string(drawn) + " pixels high, as " + font.lfFaceName + " at " +
+                          std::to_string(label.pixels * factor) +
+                          " does: " + std::to_string(expected));
+    }
+    ReleaseDC(help, dc);
+    ShowWindow(help, SW_HIDE);
+}
+
 // Each density as a window moved onto a screen of it gets its factor: whole, the nearest to
 // the density over 96, halves up.
 void CheckFactorsByDensity(HWND window, HWND help) {
@@ -218,6 +263,7 @@ int main(int argc, char** argv) {
     UpdateWindow(scaled.handle());
     Pump(400);
     zelvor::CheckTextHeights(scaled.handle(), factor, "at " + std::to_string(dpi) + " dpi,");
+    zelvor::CheckHelpTextHeights(help.handle(), factor, "at " + std::to_string(dpi) + " dpi,");
     if (factor == 1) {
         // Moved to a screen of twice the density, the same window grows where Windows suggests.
         const zelvor::checks::Pixels small = CaptureClient(scaled.handle());
@@ -242,6 +288,7 @@ int main(int argc, char** argv) {
         zelvor::CheckDoubled(CaptureClient(scaled.handle()), small, text,
                              "moved to 192 dpi, outside text");
         zelvor::CheckTextHeights(scaled.handle(), 2, "moved to 192 dpi,");
+        zelvor::CheckHelpTextHeights(help.handle(), 2, "moved to 192 dpi,");
         zelvor::CheckFactorsByDensity(scaled.handle(), help.handle());
         return Finish();
     }
