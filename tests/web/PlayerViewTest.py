@@ -13,8 +13,7 @@ import unittest
 from PIL import Image
 
 from BrowserTest import (BUTTONS, CLOSE, HELP, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, RESET, ROTATE,
-                         ROWS, START, PageTest, glass_cells, preview_cells, shape_of,
-                         turned)
+                         ROWS, START, PageTest, glass_cells, preview_cells, shape_of, turned)
 from page_basics import GRAY, WHITE, bevel_edges, wait_until
 
 # The page's timer on the test's clock: every interval the page sets, and the live ones, whose
