@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser game as an app, in a real headless Chromium: its manifest and icons as Chromium
-reads them, offline play from its service worker, its content security policy, a phone's screen
-and what axe-core and a screen reader find. Arguments: the site folder, the cmake program, the
+reads them, offline play from its service worker with every file of the site in its cache, its
+content security policy, the server's address, a phone's screen and what axe-core and a screen
+reader find. Arguments: the site folder, the cmake program, the
 web sources' folder and axe-core's script; unittest's own arguments may follow."""
 import base64
 import hashlib
