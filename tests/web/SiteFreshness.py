@@ -16,8 +16,8 @@ WRITERS = ["zelvor_ico_writer", "zelvor_png_writer", "zelvor_manifest_writer"]
 class SiteFreshnessTest(unittest.TestCase):
     def test_what_the_tools_wrote_is_newer_than_the_tools(self):
         manifest = json.loads((SITE / "manifest.webmanifest").read_text())
-        written = ["favicon.ico", "manifest.webmanifest",
-                   *(icon["src"] for icon in manifest["icons"])]
+        written = ["manifest.webmanifest", *(icon["src"] for icon in manifest["icons"]),
+                   *(path.name for path in SITE.glob("favicon*.ico"))]
         tools = [TOOLS / name for name in WRITERS]
         newest_tool = max(tools, key=lambda tool: tool.stat().st_mtime_ns)
         stale = [name for name in written

@@ -256,10 +256,12 @@ Promise.all(paths.map((path) => fetch(path, { cache: 'no-store' })
 
 
 def site_files():
-    """Every file of the built site, by its path in the site; the worker script itself is the
-    browser's to fetch, never its own cache's."""
+    """Every file of the built site the page can ask for, by its path in the site: not the
+    worker script, which is the browser's to fetch and never its own cache's, nor what is there
+    for a server or a reader (its configuration, the licences' texts)."""
     return sorted(str(path.relative_to(SITE)) for path in SITE.rglob("*")
-                  if path.is_file() and path.name != "service-worker.js")
+                  if path.is_file() and path.name != "service-worker.js"
+                  and path.name[0] not in "._" and path.suffix not in (".conf", ".txt"))
 
 
 def every_file_comes_from_the_worker_offline(test, driver):
@@ -274,14 +276,15 @@ def every_file_comes_from_the_worker_offline(test, driver):
     server.server_close()
     driver.execute_cdp_cmd("Network.clearBrowserCache", {})
     files = site_files()
-    test.assertIn("fonts/KaushanScript-Regular.otf", files)
+    test.assertTrue([name for name in files if name.startswith("fonts/")], files)
     expected = {}
     for name in files:
         body = (SITE / name).read_bytes()
         expected[name] = [len(body), hashlib.sha256(body).hexdigest()]
     expected["?offline=1"] = expected["index.html"]
     expected["index.html?offline=1"] = expected["index.html"]
-    expected["zelvor.js?v=2"] = expected["zelvor.js"]
+    script = next(name for name in files if name.endswith(".js"))
+    expected[script + "?v=2"] = expected[script]
     fetched = driver.execute_async_script(FETCH_OFFLINE, [server.url + name for name in expected])
     seen = {url.removeprefix(server.url): [size, digest] for url, size, digest in fetched}
     wrong = {name: seen.get(name) for name in expected if seen.get(name) != expected[name]}
@@ -291,7 +294,7 @@ def every_file_comes_from_the_worker_offline(test, driver):
                what="the page to start offline")
     # The title in its script face: the font came from the worker's cache too.
     wait_until(lambda: driver.execute_script(
-        "return document.fonts.check('bold 21px \"Kaushan Script\"')"),
+        "return document.fonts.check('bold 21px \"Zelvor Script\"')"),
                what="the title's font offline")
 
 
