@@ -32,6 +32,8 @@ ExternalProject_Add(zelvor_host_tools
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${host_tool_files}
 )
-set(ZELVOR_HOST_TOOLS_DEPENDS zelvor_host_tools)
+# The target orders the builds; the tools' own files make what they wrote stale when a tool
+# changes, which a dependency on the target alone never does.
+set(ZELVOR_HOST_TOOLS_DEPENDS zelvor_host_tools ${host_tool_files})
 set(ZELVOR_ICO_WRITER ${ZELVOR_HOST_TOOLS_DIR}/zelvor_ico_writer)
-set(ZELVOR_ICO_WRITER_DEPENDS zelvor_host_tools)
+set(ZELVOR_ICO_WRITER_DEPENDS zelvor_host_tools ${ZELVOR_ICO_WRITER})

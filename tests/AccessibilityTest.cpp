@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/KnownWords.h"
 #include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
 
@@ -47,16 +48,24 @@ TEST(AccessibilityTest, GlassAndPreviewAreDescribedAndCountersRead) {
     EXPECT_EQ(Said(window.Label4, QAccessible::Name), "0");
     EXPECT_EQ(Said(window.Label4, QAccessible::Description), "Score");
 
-    // Each new figure draws the next one; the words follow the picture.
+    // Each new figure draws the next one; the words follow the picture, a change of colour alone
+    // included.
+    const auto expected = [&] {
+        return NextFigureWords(window.game().NextShape(), window.game().NextColor());
+    };
+    EXPECT_EQ(before.toStdString(), expected());
     QTest::keyClick(&window, Qt::Key_S);
-    QStringList seen{before};
-    for (int i = 0; i < 20; ++i) {
+    int colourOnly = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int shape = window.game().NextShape();
+        const int colour = window.game().NextColor();
         QTest::keyClick(&window, Qt::Key_R);
         window.game().Timer1Timer();
-        seen << Said(window.Bevel4, QAccessible::Description);
+        if (window.game().NextShape() == shape && window.game().NextColor() != colour) ++colourOnly;
+        ASSERT_EQ(Said(window.Bevel4, QAccessible::Description).toStdString(), expected())
+            << "figure " << i;
     }
-    seen.removeDuplicates();
-    EXPECT_GT(seen.size(), 3);
+    EXPECT_GT(colourOnly, 0) << "no figure changed its colour alone";
     QTest::keyClick(&window, Qt::Key_Space);
     window.game().Timer1Timer();
     EXPECT_EQ(Said(window.Label4, QAccessible::Name), "5");

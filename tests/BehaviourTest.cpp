@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/KnownRules.h"
+#include "tests/KnownWords.h"
 #include "tests/RecordingFrontEnd.h"
 
 namespace zelvor::testing {
@@ -227,6 +228,100 @@ TEST_F(BehaviourTest, AnOpenDialogTakesEveryKeyAndTheWindowNoClick) {
     EXPECT_EQ(window.game().model().figure().FigCol, column);
     EXPECT_EQ(window.opened(), std::vector<Dialog>{Dialog::Help});
     EXPECT_EQ(ShownButtons(), "111101111");
+}
+
+// All that a key reaching the game could change.
+struct GameSeen {
+    GlassGrid glass;
+    FigureFields figure;
+    int score;
+    bool timer;
+    std::string buttons;
+    std::vector<Dialog> opened;
+    int closes;
+
+    friend bool operator==(const GameSeen&, const GameSeen&) = default;
+};
+
+// Enter and Space belong to the dialog's focused button, whichever that is, so the shared
+// behaviour gives them no answer; neither they nor any other key the dialog does not answer
+// go on to the game beneath it, in any of the three dialogs.
+TEST_F(BehaviourTest, KeysADialogDoesNotAnswerGoNoFurtherThanIt) {
+    const auto seen = [&] {
+        const Game& game = window.game();
+        return GameSeen{game.model().glass(),  game.model().figure(), game.Score(),
+                        window.timerRunning(), ShownButtons(),        window.opened(),
+                        window.closeCount()};
+    };
+    const auto expectNoneGoesFurther = [&](const char* dialog,
+                                           std::initializer_list<KeyPress> presses) {
+        for (const KeyPress& press : presses) {
+            SCOPED_TRACE(::testing::Message() << dialog << ", key " << int(press.named)
+                                              << " character " << int(press.character));
+            const GameSeen before = seen();
+            const KeyResult result = behaviour().key(press);
+            EXPECT_FALSE(result.answer.has_value());
+            EXPECT_NE(behaviour().openDialog(), Dialog::None) << "the dialog closed";
+            EXPECT_TRUE(seen() == before) << "the key reached the game";
+        }
+    };
+    const auto everyUnanswered = {Named(NamedKey::Enter),
+                                  Named(NamedKey::Space),
+                                  Named(NamedKey::Left),
+                                  Named(NamedKey::Right),
+                                  Named(NamedKey::Up),
+                                  Named(NamedKey::Down),
+                                  Typed(U's'),
+                                  Typed(U'p'),
+                                  Typed(U'P', true),
+                                  Typed(U'r'),
+                                  Typed(U'h'),
+                                  Typed(U'o'),
+                                  Typed(U'\t')};
+
+    StartAndSpawn();
+    behaviour().click(Button::Help);
+    expectNoneGoesFurther("help", everyUnanswered);
+    expectNoneGoesFurther("help", {Typed(U'y'), Typed(U'n')});
+    behaviour().closed(Dialog::Help, Answer::Cancel);
+
+    // The game runs under the question; only its ticks may move the figure.
+    behaviour().click(Button::Close);
+    expectNoneGoesFurther("exit question", everyUnanswered);
+    expectNoneGoesFurther("exit question", {Typed(U'c')});
+    behaviour().closed(Dialog::ExitQuestion, Answer::No);
+
+    for (int col = 1; col < 19; ++col)
+        window.game().model().glass().at(1, col) = 1;
+    bool shown = false;
+    window.whileGameOverShown = [&] {
+        shown = true;
+        expectNoneGoesFurther("game over", everyUnanswered);
+        expectNoneGoesFurther("game over", {Typed(U'c'), Typed(U'y'), Typed(U'n')});
+    };
+    while (window.gameOverCount() == 0 && window.timerRunning())
+        window.nextTick();
+    EXPECT_TRUE(shown);
+}
+
+// The words follow the preview through every new figure, a change of colour alone included.
+TEST_F(BehaviourTest, TheNextFigureIsDescribedAsItIsAfterEveryNewFigure) {
+    int colourOnlyChanges = 0;
+    int shape = window.game().NextShape();
+    int colour = window.game().NextColor();
+    EXPECT_EQ(window.nextFigureWords(), NextFigureWords(shape, colour));
+    behaviour().click(Button::Start);
+    for (int figure = 0; figure < 60; ++figure) {
+        behaviour().click(Button::Reset);
+        window.nextTick();
+        const Game& game = window.game();
+        if (game.NextShape() == shape && game.NextColor() != colour) ++colourOnlyChanges;
+        shape = game.NextShape();
+        colour = game.NextColor();
+        ASSERT_EQ(window.nextFigureWords(), NextFigureWords(shape, colour)) << "figure " << figure;
+    }
+    // The seed's figures hold such a change, or the case above was never met.
+    EXPECT_GT(colourOnlyChanges, 0);
 }
 
 struct ExitCase {

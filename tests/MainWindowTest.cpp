@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ TEST_F(MainWindowTest, LayoutAfterCreation) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), "Zelvor 2.0");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // What the window system is told to put on the title bar: minimise and close, no maximise.
+    const Qt::WindowFlags titleBar = window.windowHandle()->flags();
+    EXPECT_TRUE(titleBar & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(titleBar & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(titleBar & Qt::WindowMaximizeButtonHint);
     const std::vector<std::pair<QWidget*, QRect>> expected{
         {window.Bevel3, {1, 2, 274, 330}},         {window.SpeedButton1, {280, 166, 21, 21}},
         {window.SpeedButton2, {302, 166, 21, 21}}, {window.SpeedButton3, {324, 166, 21, 21}},
@@ -282,6 +288,35 @@ TEST_F(MainWindowTest, StartTakesClicksOverItsWholeFaceEvenUnderTheTitles) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 44));
     EXPECT_TRUE(window.Timer1->isActive()) << "the click did not start the game";
     EXPECT_FALSE(window.SpeedButton5->isEnabled());
+}
+
+// A press on a button taken off it before the release clicks nothing, as the player changed
+// their mind; the face comes back up.
+TEST_F(MainWindowTest, ReleasingTheMouseOffAButtonDoesNotClickIt) {
+    const QPoint offEveryButton{100, 100};
+    const auto pressAndReleaseOff = [&](SpeedButton* button) {
+        QWindow* handle = window.windowHandle();
+        const QPoint inside = button->geometry().center();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, inside);
+        EXPECT_TRUE(button->isDown()) << button->caption().toStdString();
+        QTest::mouseMove(handle, offEveryButton);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, offEveryButton);
+        EXPECT_FALSE(button->isDown()) << button->caption().toStdString();
+    };
+    pressAndReleaseOff(window.SpeedButton5);
+    EXPECT_FALSE(window.Timer1->isActive()) << "Start was clicked";
+    EXPECT_TRUE(window.SpeedButton5->isEnabled());
+
+    StartAndSpawn();
+    const Game& game = window.game();
+    const FigureFields figure = game.model().figure();
+    for (SpeedButton* button : {window.SpeedButton1, window.SpeedButton2, window.SpeedButton3,
+                                window.SpeedButton4, window.SpeedButton6, window.SpeedButton7}) {
+        pressAndReleaseOff(button);
+        EXPECT_EQ(game.model().figure(), figure) << "button " << button->objectName().toStdString();
+        EXPECT_TRUE(window.Timer1->isActive());
+        EXPECT_EQ(game.Score(), 0);
+    }
 }
 
 TEST_F(MainWindowTest, HelpStopsTheTimerAndGivesBackItsFormerState) {

@@ -3,6 +3,7 @@
 
 #include "frontend/Accelerators.h"
 #include "frontend/Descriptions.h"
+#include "tests/KnownWords.h"
 
 namespace zelvor::testing {
 namespace {
@@ -32,9 +33,14 @@ TEST(AcceleratorTest, CaptionMarksItsLetterWithAnAmpersand) {
     EXPECT_EQ(AcceleratorOf("Trailing&"), std::nullopt);
 }
 
+// Every shape with every colour: a swapped pair of names in either table shows here.
 TEST(DescriptionTest, NextFigureIsNamedByShapeAndColour) {
-    EXPECT_EQ(NextFigureDescription(5, 6).view(), "Next figure: four in a row, aqua");
-    EXPECT_EQ(NextFigureDescription(6, 1).view(), "Next figure: a square, silver");
+    for (int shape = 0; shape < 7; ++shape)
+        for (int colour = 1; colour <= 7; ++colour)
+            EXPECT_EQ(NextFigureDescription(static_cast<std::uint8_t>(shape),
+                                            static_cast<ColorCode>(colour))
+                          .view(),
+                      NextFigureWords(shape, colour));
     EXPECT_EQ(NextFigureDescription(1, 7).view(),
               "Next figure: three in a row, one below the left end, yellow");
 }

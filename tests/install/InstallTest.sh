@@ -57,6 +57,10 @@ diff <(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s
     <(sed -n '/^Permission/,$p' "$source_dir/LICENSE") ||
     fail "copyright's licence text differs from LICENSE (< copyright, > LICENSE)"
 
+# The menu finds the entry's icon among those installed.
+source "$source_dir/tests/install/MenuIcon.sh"
+check_menu_icons "$scratch" || exit 1
+
 # Checks the metadata as installed, with its desktop entry where the launchable points.
 "$appstreamcli" validate-tree --no-net --strict --pedantic "$scratch"
 echo "Installed tree is complete and valid."

@@ -97,6 +97,10 @@ else
     root=$scratch
 fi
 
+# The menu finds the entry's icon among those the package installed.
+source tests/install/MenuIcon.sh
+check_menu_icons "$root" || fail "the menu would show no icon"
+
 # The menu starts the entry's command by name, found in the path a user's session has.
 desktop_entry=$(grep -m1 '^\./usr/share/applications/.*\.desktop$' <<<"$contents")
 exec_line=$(sed -n 's/^Exec=//p' "$root/${desktop_entry#./}")

@@ -12,7 +12,7 @@ import unittest
 from selenium.common.exceptions import WebDriverException
 
 from BrowserTest import (BUTTONS, CLOSE, HELP, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, RESET, ROTATE,
-                         ROWS, START, PageTest, glass_cells, shape_of, turned)
+                         ROWS, START, PageTest, glass_cells, preview_cells, shape_of, turned)
 import engines
 from engines import NAMED_KEYS
 from page_basics import GRAY, WHITE, bevel_edges, wait_until
@@ -341,6 +341,75 @@ class ButtonTest(PlayerView):
         self.assertEqual(wrong, [], "\n".join(wrong))
 
 
+class ReleaseOffTest(PlayerView):
+    def test_a_press_released_off_a_button_clicks_nothing(self):
+        """The player presses a button, thinks better of it and lets go over the glass: nothing
+        is clicked, and the window looks as it did before the press."""
+        # A press moved off its button before the release is sent as the page's own pointer
+        # events, which only Chromium's protocol places apart.
+        self.browser.require("devtools")
+        off = (self.origin[0] + 100, self.origin[1] + 100)
+        wrong = []
+        for situation, buttons in (("not started", [START, CLOSE, HELP]),
+                                   ("running", [MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT, PAUSE, RESET,
+                                                CLOSE, HELP])):
+            self.fresh(situation)
+            for button in buttons:
+                before = self.state()
+                (x, y, width, height), _, name = BUTTONS[button]
+                inside = (self.origin[0] + x + width / 2, self.origin[1] + y + height / 2)
+                for kind, (at_x, at_y) in (("mousePressed", inside), ("mouseMoved", off),
+                                           ("mouseReleased", off)):
+                    self.browser.cdp("Input.dispatchMouseEvent", {
+                        "type": kind, "x": at_x, "y": at_y, "button": "left",
+                        "buttons": 1 if kind != "mouseReleased" else 0, "clickCount": 1})
+                seen = self.settled(self.state, before, timeout=0.5)
+                if seen != before:
+                    wrong.append(f"{situation}, {name}: {seen}, not {before}")
+                    self.fresh(situation)
+        self.assertEqual(wrong, [], "\n".join(wrong))
+
+
+# The next figure in words, by the preview's picture as each figure comes in: its cells and
+# their colour code.
+SHAPE_WORDS = {
+    frozenset({(0, 1), (1, 0), (1, 1), (1, 2)}): "three in a row, one above the middle",
+    frozenset({(0, 0), (0, 1), (0, 2), (1, 0)}): "three in a row, one below the left end",
+    frozenset({(0, 0), (0, 1), (0, 2), (1, 2)}): "three in a row, one below the right end",
+    frozenset({(0, 0), (0, 1), (1, 1), (1, 2)}): "two over two, shifted right",
+    frozenset({(0, 1), (0, 2), (1, 0), (1, 1)}): "two over two, shifted left",
+    frozenset({(0, 0), (0, 1), (0, 2), (0, 3)}): "four in a row",
+    frozenset({(0, 0), (0, 1), (1, 0), (1, 1)}): "a square",
+}
+COLOUR_WORDS = {1: "silver", 2: "red", 3: "lime", 4: "blue", 5: "fuchsia", 6: "aqua", 7: "yellow"}
+
+
+class PreviewWordsTest(PlayerView):
+    def test_the_preview_s_words_say_what_it_shows(self):
+        """What a screen reader hears of the glass ends with the figure the preview shows, after
+        every new figure, a change of colour alone included."""
+        self.click_button(START)
+        wrong, colour_only, last = [], 0, None
+        for figure in range(40):
+            self.click_button(RESET)
+            self.tick()
+            self.browser.execute_script("window.zelvorTest.page.showPending()")
+            preview = preview_cells(self.glass_image())
+            shape, _, _ = shape_of(preview)
+            colour = set(preview.values()).pop()
+            if last and last[0] == shape and last[1] != colour:
+                colour_only += 1
+            last = (shape, colour)
+            expected = f"Next figure: {SHAPE_WORDS[shape]}, {COLOUR_WORDS[colour]}"
+            said = self.browser.execute_script(
+                "return document.querySelector('#window > canvas').getAttribute("
+                "'aria-description')")
+            if not said.endswith(". " + expected):
+                wrong.append(f"figure {figure}: {said!r}, not ending {expected!r}")
+        self.assertEqual(wrong, [], "\n".join(wrong))
+        self.assertGreater(colour_only, 0, "no figure changed its colour alone")
+
+
 class KeyTest(PlayerView):
     # What a key does beyond nothing at all, by situation; every other key, letters plain, with
     # Shift and with Alt and the named keys, must leave everything as it was. The answers that
@@ -409,6 +478,15 @@ class AnswerTest(PlayerView):
         "help while paused": (["Cancel"], [*same_letter("c"), "Escape"], ["Enter", "Space"]),
     }
     FOCUSED = {"exit question, no": "No"}
+    # Enter and Space once Tab has moved the focus, to the other button or round to the only one:
+    # the focused button answers, not a fixed one.
+    TABBED = {
+        "exit question": "Yes",
+        "exit question, no": "No",
+        "game-over message": "OK",
+        "help while running": "Cancel",
+        "help while paused": "Cancel",
+    }
 
     def test_every_answer_every_way(self):
         wrong = []
@@ -419,6 +497,9 @@ class AnswerTest(PlayerView):
             ways += [(key, lambda k=key: self.press(k)) for key in letters]
             ways += [(f"{key} on {self.FOCUSED.get(case, 'the focused button')}",
                       lambda k=key: self.press_on(self.FOCUSED.get(case), k)) for key in focused]
+            ways += [(f"Tab to {self.TABBED[case]}, {key}",
+                      lambda c=self.TABBED[case], k=key: self.tab_to_and_press(c, k))
+                     for key in ("Enter", "Space")]
             for name, give in ways:
                 found = self.found_before(situation)
                 give()
@@ -440,6 +521,21 @@ class AnswerTest(PlayerView):
                 [...document.querySelectorAll(`#${arguments[0]} button`)].find(
                     (button) => button.textContent === arguments[1]).focus();""",
                 self.dialog_id, caption)
+        self.press(key)
+
+    def focused_caption(self):
+        return self.browser.execute_script(
+            "return document.activeElement.closest('dialog[open]') &&"
+            " document.activeElement.textContent")
+
+    def tab_to_and_press(self, caption, key):
+        """Tab at least once and on until the button is focused, then the key; the focus goes
+        round the dialog's controls, and out of it between rounds."""
+        for _ in range(6):
+            self.press("Tab")
+            if self.focused_caption() == caption:
+                break
+        self.assertEqual(self.focused_caption(), caption, "Tab never reached the button")
         self.press(key)
 
     def answered(self):

@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """The browser game as an app, in a real browser of the engine ZELVOR_ENGINE names: its manifest
-and icons, offline play from its service worker, its content security policy, a phone's screen
-and what axe-core and a screen reader find. Arguments: the site folder, the cmake program, the
+and icons, offline play from its service worker with every file of the site in its cache, its
+content security policy, the server's address, a phone's screen and what axe-core and a screen
+reader find. Arguments: the site folder, the cmake program, the
 web sources' folder and axe-core's script; unittest's own arguments may follow."""
 import base64
+import hashlib
 import io
 import json
 import math
+import os
 import pathlib
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -256,6 +260,111 @@ class OfflineTest(AppPage):
                     changed.write(b"\n")
                 seen.add(version(copy))
             self.assertEqual(len(seen), len(files) + 1)
+
+
+# Each file the page asks for, as it arrives offline: its size and SHA-256, or the error.
+FETCH_OFFLINE = """
+const [paths, done] = arguments;
+Promise.all(paths.map((path) => fetch(path, { cache: 'no-store' })
+    .then((answer) => answer.ok ? answer.arrayBuffer() : Promise.reject(answer.status))
+    .then((body) => crypto.subtle.digest('SHA-256', body).then((digest) =>
+        [path, body.byteLength, [...new Uint8Array(digest)]
+            .map((byte) => byte.toString(16).padStart(2, '0')).join('')]))
+    .catch((error) => [path, String(error), null])))
+  .then(done);"""
+
+
+def site_files():
+    """Every file of the built site the page can ask for, by its path in the site: not the
+    worker script, which is the browser's to fetch and never its own cache's, nor what is there
+    for a server or a reader (its configuration, the licences' texts)."""
+    return sorted(str(path.relative_to(SITE)) for path in SITE.rglob("*")
+                  if path.is_file() and path.name != "service-worker.js"
+                  and path.name[0] not in "._" and path.suffix not in (".conf", ".txt"))
+
+
+def every_file_comes_from_the_worker_offline(test, browser):
+    """With the server stopped and the browser's HTTP cache emptied, so that only the worker's
+    cache can answer, every file of the site comes whole, at its own address and with a query
+    after it; and the page opened at an address with a query plays."""
+    # Only Chromium's protocol empties the browser's own cache, which would answer otherwise.
+    browser.require("devtools")
+    server = serve.start(SITE)
+    browser.get(server.url)
+    wait_until(lambda: browser.execute_script(
+        "return navigator.serviceWorker.controller !== null"), what="the service worker")
+    server.shutdown()
+    server.server_close()
+    browser.cdp("Network.clearBrowserCache", {})
+    files = site_files()
+    test.assertTrue([name for name in files if name.startswith("fonts/")], files)
+    expected = {}
+    for name in files:
+        body = (SITE / name).read_bytes()
+        expected[name] = [len(body), hashlib.sha256(body).hexdigest()]
+    expected["?offline=1"] = expected["index.html"]
+    expected["index.html?offline=1"] = expected["index.html"]
+    script = next(name for name in files if name.endswith(".js"))
+    expected[script + "?v=2"] = expected[script]
+    fetched = browser.execute_async_script(FETCH_OFFLINE, [server.url + name for name in expected])
+    seen = {url.removeprefix(server.url): [size, digest] for url, size, digest in fetched}
+    wrong = {name: seen.get(name) for name in expected if seen.get(name) != expected[name]}
+    test.assertEqual(wrong, {}, "not served whole offline")
+    browser.get(server.url + "?offline=1")
+    wait_until(lambda: browser.execute_script("return document.body.dataset.ready"),
+               what="the page to start offline")
+    # The title in its script face: the font came from the worker's cache too.
+    wait_until(lambda: browser.execute_script(
+        "return document.fonts.check('bold 21px \"Zelvor Script\"')"),
+               what="the title's font offline")
+
+
+class OfflineFilesTest(AppPage):
+    def test_every_file_comes_from_the_worker_offline(self):
+        every_file_comes_from_the_worker_offline(self, self.browser)
+
+
+def listening_addresses(pid):
+    """The addresses, as (host, port), on which the process has a TCP socket listening, read
+    from the kernel's tables."""
+    inodes = set()
+    for fd in pathlib.Path(f"/proc/{pid}/fd").iterdir():
+        target = os.readlink(fd)
+        if target.startswith("socket:["):
+            inodes.add(target[len("socket:["):-1])
+    found = []
+    for table, family in (("tcp", socket.AF_INET), ("tcp6", socket.AF_INET6)):
+        for line in pathlib.Path(f"/proc/{pid}/net/{table}").read_text().splitlines()[1:]:
+            fields = line.split()
+            local, state, inode = fields[1], fields[3], fields[9]
+            if state != "0A" or inode not in inodes:
+                continue
+            host, port = local.split(":")
+            # Each 32-bit word of the address in the machine's byte order.
+            raw = b"".join(int(host[i:i + 8], 16).to_bytes(4, sys.byteorder)
+                           for i in range(0, len(host), 8))
+            found.append((socket.inet_ntop(family, raw), int(port, 16)))
+    return found
+
+
+class ServerTest(unittest.TestCase):
+    def test_the_server_listens_on_loopback_only(self):
+        """web/serve.py as scripts/serve runs it: it prints the address it serves, and the
+        kernel has it listening there and nowhere else, so no other machine reaches it."""
+        server = subprocess.Popen([sys.executable, str(WEB_SOURCES / "serve.py"), str(SITE)],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            printed = server.stdout.readline()
+            url = re.search(r"http://[^ ]+", printed).group(0)
+            port = int(re.search(r":(\d+)/$", url).group(1))
+            self.assertEqual(url, f"http://127.0.0.1:{port}/")
+            self.assertEqual(listening_addresses(server.pid), [("127.0.0.1", port)])
+            with urllib.request.urlopen(url) as answer:
+                self.assertEqual(answer.status, 200)
+        finally:
+            server.terminate()
+            server.wait()
+            server.stdout.close()
 
 
 class PlayerJourneyTest(AppPage):

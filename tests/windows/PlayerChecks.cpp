@@ -1,6 +1,6 @@
 // What the player sees that messages alone do not show, checked under Wine: a button's hint
 // under the pointer, enabled or not, and the main window whole again after it is minimised and
-// restored under each modal box. Exits 0 when all hold.
+// restored under each modal box, which the system leaves wholly to paint. Exits 0 when all hold.
 #include <windows.h>
 // The common controls' declarations build on those of windows.h.
 #include <commctrl.h>
@@ -98,6 +98,10 @@ struct UnderBox {
     int ticks = 0;
     checks::Pixels before;
     checks::Pixels after;
+    // What the system had left to paint when the restore reached the window.
+    bool windowLeftToPaint = false;
+    int controlsLeftToPaint = 0;
+    int controls = 0;
     // The box over the window's client area, whose own look may change as it is activated.
     RECT boxArea{};
     bool done = false;
@@ -107,6 +111,44 @@ UnderBox underBox;
 constexpr int TickMs = 100;
 // Ticks for paints to reach the screen after a showing.
 constexpr int SettleTicks = 5;
+
+WNDPROC gameProcedure = nullptr;
+
+BOOL CALLBACK NoteLeftToPaint(HWND control, LPARAM state) {
+    auto& under = *reinterpret_cast<UnderBox*>(state);
+    RECT client;
+    RECT update;
+    GetClientRect(control, &client);
+    ++under.controls;
+    if (GetUpdateRect(control, &update, FALSE) && EqualRect(&update, &client))
+        ++under.controlsLeftToPaint;
+    return TRUE;
+}
+
+// What the system has left to paint when the restore reaches the window, before the window's
+// own procedure, which asks for a repaint of its own there, has run.
+LRESULT CALLBACK SeeingWhatIsLeftToPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE && wParam == SIZE_RESTORED) {
+        RECT client;
+        RECT update;
+        GetClientRect(window, &client);
+        underBox.windowLeftToPaint =
+            GetUpdateRect(window, &update, FALSE) && EqualRect(&update, &client);
+        EnumChildWindows(window, NoteLeftToPaint, reinterpret_cast<LPARAM>(&underBox));
+    }
+    return CallWindowProcA(gameProcedure, window, message, wParam, lParam);
+}
+
+// The system repaints a restored window anyway: a minimised window has no client area, and the
+// area a window gains is left to paint, the window's and every control's whole, before the
+// window hears of its new size. That is looked at here; the window's own repaint on restore
+// adds nothing under Wine, so the pixels compared afterwards would be whole without it too.
+void Restore(UnderBox& state) {
+    gameProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        state.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SeeingWhatIsLeftToPaint)));
+    ShowWindow(state.window, SW_RESTORE);
+    SetWindowLongPtrA(state.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gameProcedure));
+}
 
 void CALLBACK UnderBoxTick(HWND, UINT, UINT_PTR, DWORD) {
     UnderBox& state = underBox;
@@ -124,7 +166,7 @@ void CALLBACK UnderBoxTick(HWND, UINT, UINT_PTR, DWORD) {
         MapWindowPoints(nullptr, state.window, reinterpret_cast<POINT*>(&state.boxArea), 2);
         ShowWindow(state.window, SW_MINIMIZE);
     } else if (state.ticks == 2 * SettleTicks) {
-        ShowWindow(state.window, SW_RESTORE);
+        Restore(state);
     } else if (state.ticks == 3 * SettleTicks) {
         state.after = checks::CaptureScreen(state.window);
         state.done = true;
@@ -145,6 +187,12 @@ void CheckRestoredUnder(const char* what) {
             if (PtInRect(&underBox.boxArea, pixel) || before.at(x, y) == after.at(x, y)) continue;
             if (differing++ == 0) first = " from " + std::to_string(x) + "," + std::to_string(y);
         }
+    Check(underBox.windowLeftToPaint && underBox.controls > 0 &&
+              underBox.controlsLeftToPaint == underBox.controls,
+          std::string("restored under ") + what + ", the system left the whole window to paint: " +
+              (underBox.windowLeftToPaint ? "its client area" : "not its client area") + ", " +
+              std::to_string(underBox.controlsLeftToPaint) + " of its " +
+              std::to_string(underBox.controls) + " controls");
     Check(underBox.done && sameSize && differing == 0,
           std::string("minimised and restored under ") + what +
               ", the window shows what it showed: " + std::to_string(differing) + " pixels differ" +

@@ -244,6 +244,41 @@ void CheckButtonClicks() {
         }
 }
 
+// A press on each button that the player takes off it before letting go clicks nothing, and
+// the button's face is up again as it was before the press.
+void CheckReleasesOffButtons() {
+    for (const State state : {State::NotStarted, State::Running})
+        for (std::size_t i = 0; i < AllButtons.size(); ++i) {
+            Session session;
+            session.reach(state);
+            const Rect place = MainWindowLayout::geometry(ControlOf(AllButtons[i]));
+            const Pixels face = CaptureScreen(session.window());
+            std::string seen;
+            const bool holds = Observe(
+                session, {Effect::Same, EnabledIn(state), ""},
+                [&] {
+                    SetCursorPos(MiddleOn(session.window(), place).x,
+                                 MiddleOn(session.window(), place).y);
+                    Input({MouseInput(MOUSEEVENTF_LEFTDOWN)});
+                    Settle();
+                    const POINT off =
+                        MiddleOn(session.window(), MainWindowLayout::geometry(Control::Bevel3));
+                    SetCursorPos(off.x, off.y);
+                    Input({MouseInput(MOUSEEVENTF_MOVE)});
+                    Settle();
+                    Input({MouseInput(MOUSEEVENTF_LEFTUP)});
+                },
+                seen);
+            SetCursorPos(0, 0);
+            Settle();
+            const bool faceUp = CaptureScreen(session.window()) == face;
+            Check(holds && faceUp,
+                  std::string(StateNames[static_cast<int>(state)]) + ", a press on " +
+                      ButtonNames[i] + " released over the glass clicks nothing" +
+                      (faceUp ? "" : ", yet the window changed") + "; seen " + seen);
+        }
+}
+
 // The buttons' marked letters.
 struct Accelerator {
     char letter;
@@ -547,8 +582,18 @@ std::vector<AnswerWay> AnswerWays() {
     const auto key = [](WORD k, WORD modifier = 0) {
         return [k, modifier](HWND) { Type(k, modifier); };
     };
+    // Enter and Space go to the button Tab has moved the focus to, or kept it on.
+    const auto tabThen = [](WORD k) {
+        return [k](HWND) {
+            Type(VK_TAB);
+            Sleep(50);
+            Type(k);
+        };
+    };
     std::vector<AnswerWay> ways;
     for (const DialogCase help : {DialogCase::HelpRunning, DialogCase::HelpPaused}) {
+        ways.push_back({help, "Tab, then Enter", tabThen(VK_RETURN), false});
+        ways.push_back({help, "Tab, then Space", tabThen(VK_SPACE), false});
         ways.push_back({help, "a click on Cancel", click("&Cancel"), false});
         ways.push_back({help, "C", key('C'), false});
         ways.push_back({help, "Shift+C", key('C', VK_SHIFT), false});
@@ -562,13 +607,8 @@ std::vector<AnswerWay> AnswerWays() {
     ways.push_back({question, "N", key('N'), false});
     ways.push_back({question, "Alt+N", key('N', VK_MENU), false});
     ways.push_back({question, "Esc", key(VK_ESCAPE), false});
-    ways.push_back({question, "Tab to No, then Space",
-                    [](HWND) {
-                        Type(VK_TAB);
-                        Sleep(50);
-                        Type(VK_SPACE);
-                    },
-                    false});
+    ways.push_back({question, "Tab to No, then Space", tabThen(VK_SPACE), false});
+    ways.push_back({question, "Tab to No, then Enter", tabThen(VK_RETURN), false});
     ways.push_back({question, "a click on Yes", click("&Yes"), true});
     ways.push_back({question, "Y", key('Y'), true});
     ways.push_back({question, "Shift+Y", key('Y', VK_SHIFT), true});
@@ -580,6 +620,8 @@ std::vector<AnswerWay> AnswerWays() {
     ways.push_back({over, "Enter", key(VK_RETURN), false});
     ways.push_back({over, "Space", key(VK_SPACE), false});
     ways.push_back({over, "Esc", key(VK_ESCAPE), false});
+    ways.push_back({over, "Tab, then Enter", tabThen(VK_RETURN), false});
+    ways.push_back({over, "Tab, then Space", tabThen(VK_SPACE), false});
     return ways;
 }
 
@@ -855,10 +897,15 @@ int main(int argc, char** argv) {
         const char* name;
         void (*run)();
     } all[] = {
-        {"clicks", CheckButtonClicks},   {"keys", CheckKeys},
-        {"answers", CheckDialogAnswers}, {"dialog-keys", CheckKeysUnderDialogs},
-        {"queued", CheckQueuedTicks},    {"tick-length", CheckNewTickLength},
-        {"pointer", CheckPointer},       {"repaints", CheckRepaints},
+        {"clicks", CheckButtonClicks},
+        {"release-off", CheckReleasesOffButtons},
+        {"keys", CheckKeys},
+        {"answers", CheckDialogAnswers},
+        {"dialog-keys", CheckKeysUnderDialogs},
+        {"queued", CheckQueuedTicks},
+        {"tick-length", CheckNewTickLength},
+        {"pointer", CheckPointer},
+        {"repaints", CheckRepaints},
     };
     const UINT_PTR dismisser = SetTimer(nullptr, 0, 30, Dismiss);
     for (const auto& check : all) {
