@@ -7,6 +7,7 @@
 #include "frontend/Behaviour.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/MainWindowLayout.h"
+#include "frontend/TouchGestures.h"
 #include "web/ButtonFaces.h"
 #include "web/PixelCanvas.h"
 
@@ -19,6 +20,7 @@ public:
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
     Behaviour& behaviour() { return *behaviour_; }
+    TouchGestures& finger() { return *finger_; }
     const PixelCanvas& window() const { return window_; }
 
     // The page's own paint: every cell, and the frames and button faces around them.
@@ -48,6 +50,7 @@ private:
     ButtonFaces buttons_;
     // Last: it speaks to the front end as it is made.
     std::optional<Behaviour> behaviour_;
+    std::optional<TouchGestures> finger_;
 };
 
 }  // namespace zelvor

@@ -125,6 +125,23 @@ EMSCRIPTEN_KEEPALIVE void zelvor_closed(int dialog, int answer) {
     if (which && given) TheGame->behaviour().closed(*which, *given);
 }
 
+// A finger on the glass, at the window's client pixel and the event's time in milliseconds.
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_begin(double x, double y, double milliseconds) {
+    TheGame->finger().begin({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_move(double x, double y, double milliseconds) {
+    TheGame->finger().move({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_end(double x, double y, double milliseconds) {
+    TheGame->finger().end({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_cancel() {
+    TheGame->finger().cancel();
+}
+
 // A hidden tab gets about a tick a second.
 EMSCRIPTEN_KEEPALIVE void zelvor_pause_while_hidden() {
     TheGame->behaviour().pauseWhileHidden();
