@@ -100,9 +100,20 @@ function placeWindow(target, pad, [width, height]) {
   pad.style.setProperty("--pad-margin", `${PadMargin}px`);
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    let [roomWidth, roomHeight] = [innerWidth, innerHeight];
-    if (touch.matches && landscape.matches) roomWidth -= pad.offsetWidth + 2 * PadMargin;
-    else if (touch.matches) roomHeight -= pad.offsetHeight + 2 * PadMargin;
+    // A phone's page is its layout viewport: innerWidth grows with whatever overflows it, and
+    // the window, still as large as the last orientation made it, would keep it grown.
+    const screen = document.documentElement;
+    let [roomWidth, roomHeight] = touch.matches ? [screen.clientWidth, screen.clientHeight]
+                                                : [innerWidth, innerHeight];
+    if (touch.matches) {
+      const [padWidth, padHeight] = [pad.offsetWidth, pad.offsetHeight];
+      const [left, top] = landscape.matches
+          ? [roomWidth - PadMargin - padWidth, (roomHeight - padHeight) / 2]
+          : [(roomWidth - padWidth) / 2, roomHeight - PadMargin - padHeight];
+      pad.style.transform = `translate(${left}px, ${top}px)`;
+      if (landscape.matches) roomWidth -= padWidth + 2 * PadMargin;
+      else roomHeight -= padHeight + 2 * PadMargin;
+    }
     const scale = touch.matches ? Math.min(roomWidth / width, roomHeight / height)
                                 : Math.max(1, Math.round(ratio)) / ratio;
     const middle = (room, size) => Math.max(0, Math.round((room - size * scale) * ratio / 2)) /
