@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from BrowserTest import (BUTTONS, COLS, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, ROTATE, START,
                          shape_of)
@@ -111,10 +111,9 @@ class PhoneView(PlayerViewTest.PlayerView):
     buttons and answers."""
     screen = SCREENS["phone"]
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        emulate(cls.driver, cls.screen)
+    def setUp(self):
+        emulate(self.driver, self.screen)
+        super().setUp()
 
     def click_at(self, x, y):
         tap(self.driver, x, y)
@@ -192,12 +191,18 @@ class GestureTest(PhoneView):
         self.running()
 
     def test_swipes_of_one_to_five_columns_each_way(self):
-        for columns in range(1, 6):
-            for way in (1, -1):
-                shape, top, left = self.figure()
-                swipe(self.driver, way * columns)
-                self.assertEqual(self.figure(), (shape, top, left + way * columns),
-                                 f"a swipe of {way * columns}")
+        # A cell is 15.7 CSS pixels wide on the phone and 31 on the tablet.
+        for screen in ("phone", "tablet"):
+            self.screen = SCREENS[screen]
+            emulate(self.driver, self.screen)
+            wait_until(lambda: layout(self.driver)["screen"] == list(SCREENS[screen]),
+                       what=f"the {screen}'s screen")
+            for columns in range(1, 6):
+                for way in (1, -1):
+                    shape, top, left = self.figure()
+                    swipe(self.driver, way * columns)
+                    self.assertEqual(self.figure(), (shape, top, left + way * columns),
+                                     f"a swipe of {way * columns} on the {screen}")
 
     def test_a_swipe_past_the_wall_stops_the_figure_there(self):
         swipe(self.driver, -8)
@@ -307,7 +312,7 @@ class ScreenSizeTest(PhoneView):
     def test_a_whole_game_by_taps_and_swipes_alone_on_every_screen(self):
         for name, size in SCREENS.items():
             with self.subTest(name):
-                emulate(self.driver, size)
+                self.screen = size
                 self.setUp()
                 check_layout(self, self.driver, size)
                 self.whole_game()
@@ -369,8 +374,9 @@ class DesktopTest(PlayerViewTest.PlayerView):
             self.assertEqual(hidden, 2)
             time.sleep(0.1)
             without = self.driver.get_screenshot_as_png()
-            self.assertEqual(Image.open(io.BytesIO(shown)).tobytes(),
-                             Image.open(io.BytesIO(without)).tobytes())
+            self.assertIsNone(ImageChops.difference(
+                Image.open(io.BytesIO(shown)).convert("RGB"),
+                Image.open(io.BytesIO(without)).convert("RGB")).getbbox())
             self.setUp()
             self.running()
 
