@@ -132,7 +132,6 @@ function placeWindow(target, pad, [width, height]) {
   followRatio();
   addEventListener("resize", fit);
   touch.addEventListener("change", fit);
-  landscape.addEventListener("change", fit);
 }
 
 // A dialog is named by its title bar and described by the elements given.
