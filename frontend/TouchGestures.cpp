@@ -2,9 +2,11 @@
 // down, so a swipe down that wanders does not move the figure, nor a swipe sideways drop it.
 #include "frontend/TouchGestures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/GlassPainter.h"
+#include "glass/GlassGrid.h"
 
 namespace zelvor {
 namespace {
@@ -37,7 +39,9 @@ void TouchGestures::move(TouchPoint at, double milliseconds) {
             reading_ = Reading::Vertical;
     }
     if (reading_ == Reading::Sideways) {
-        const int columns = static_cast<int>(std::trunc(across / CellWidth));
+        // No figure moves further than the glass is wide, however far the finger goes.
+        const int columns = static_cast<int>(
+            std::trunc(std::clamp(across / CellWidth, -1.0 * GlassCols, 1.0 * GlassCols)));
         for (; moved_ < columns; ++moved_)
             press(NamedKey::Right);
         for (; moved_ > columns; --moved_)

@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-#include "ui/Bevel.h"
 #include "ui/WebLabel.h"
 #include "ui/Zelvor2.h"
 

@@ -124,6 +124,10 @@ TEST_F(TouchGesturesTest, TheFigureMovesAsTheFingerTravelsAndStopsAtTheWall) {
     EXPECT_EQ(figure().FigCol, 0);
     finger.end(At({-19 * Cell, 0, 100}), 100);
     EXPECT_EQ(figure().FigCol, 0);
+    // However far a finger goes, the figure goes to the other wall and no further.
+    finger.begin(start, 200);
+    Move({1e12, 0, 220});
+    EXPECT_GE(figure().FigCol, GlassCols - 4);
 }
 
 TEST_F(TouchGesturesTest, AFingerTheSystemTookDoesNothingMore) {

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "frontend/Behaviour.h"
+#include "frontend/ButtonFaces.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/MainWindowLayout.h"
+#include "frontend/PixelCanvas.h"
 #include "frontend/TouchGestures.h"
-#include "web/ButtonFaces.h"
-#include "web/PixelCanvas.h"
 
 namespace zelvor {
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/HelpDialogSurface.h"
 #include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
 #include "frontend/Texts.h"
@@ -132,40 +132,15 @@ void TMorvo2::FormPaint() {
     HDC dc = BeginPaint(dialog_, &paint);
     const ScaledDc scaled(dc);
     GdiCanvas canvas(dc);
+    PaintHelpDialogSurface(canvas);
     const TextLook text{FontOf(TextRole::Dialog), Palette::Black};
-    for (int i = 0; i < HelpControlCount; ++i) {
-        const auto which = static_cast<HelpControl>(i);
-        const Rect place = HelpDialogLayout::geometry(which);
-        switch (which) {
-            case HelpControl::Bevel1:
-            case HelpControl::Bevel2:
-            case HelpControl::Bevel3:
-            case HelpControl::Bevel4:
-            case HelpControl::Bevel5:
-                PaintBevel(
-                    canvas, place,
-                    HelpDialogLayout::IsRaised(which) ? BevelStyle::Raised : BevelStyle::Lowered);
-                break;
-            case HelpControl::Label1:
-                PaintKeyTable(dc);
-                break;
-            case HelpControl::Label9:
-                DrawTextIn(dc, place, text, Texts::CopyrightLine, DT_CENTER);
-                break;
-            case HelpControl::Image1:
-                canvas.drawPicture(place.topLeft(), PictureOf(PictureName::ProgramIcon), true);
-                break;
-            case HelpControl::Label10:
-                DrawTextIn(dc,
-                           HelpDialogLayout::geometry(which, TextSize(dc, text, Texts::CreditLine)),
-                           text, Texts::CreditLine, DT_CENTER | DT_VCENTER);
-                break;
-            default:
-                // The rest of the key table is painted with its first label; the link and the
-                // button are windows of their own.
-                break;
-        }
-    }
+    PaintKeyTable(dc);
+    DrawTextIn(dc, HelpDialogLayout::geometry(HelpControl::Label9), text, Texts::CopyrightLine,
+               DT_CENTER);
+    DrawTextIn(
+        dc, HelpDialogLayout::geometry(HelpControl::Label10, TextSize(dc, text, Texts::CreditLine)),
+        text, Texts::CreditLine, DT_CENTER | DT_VCENTER);
+    // The link and the button are windows of their own.
     EndPaint(dialog_, &paint);
 }
 
