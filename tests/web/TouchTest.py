@@ -17,7 +17,7 @@ from BrowserTest import (BUTTONS, COLS, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, ROTAT
                          shape_of)
 from page_basics import GRAY, WHITE, wait_until
 # As a module: its test classes would run again here if they were names of this one.
-import PlayerViewTest  # noqa: E402
+import PlayerViewTest
 
 AXE = pathlib.Path(sys.argv[2])
 
@@ -31,12 +31,12 @@ THUMB = 48
 THUMB_GAP = 8
 
 
-def emulate(driver, size, touch=True):
+def emulate(driver, size):
     """A mobile screen of the size in CSS pixels, with touch, three device pixels to one."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": size[0], "height": size[1], "deviceScaleFactor": 3, "mobile": True})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                           {"enabled": touch, "maxTouchPoints": 5})
+                           {"enabled": True, "maxTouchPoints": 5})
 
 
 def touches(driver, path, seconds_between=0.02):
@@ -81,6 +81,7 @@ def swipe(driver, columns, rows=0, seconds=0.1, from_cell=(9, 12)):
     """A finger across the glass, by whole cells and a fifth more, in eight steps."""
     _, scale = window_scale(driver)
     x, y = glass_point(driver, *from_cell)
+
     def beyond(cells):
         return 0 if cells == 0 else (cells + (0.2 if cells > 0 else -0.2)) * CELL * scale
     dx, dy = beyond(columns), beyond(rows)
