@@ -179,6 +179,16 @@ class ThumbPadTest(PhoneView):
             self.assertEqual(thumb.accessible_name, BUTTONS[index][2])
             self.assertEqual(thumb.get_attribute("title"), BUTTONS[index][1])
 
+    def test_quick_taps_are_a_move_each(self):
+        """Not a double tap that zooms, nor one held back to see whether a second follows."""
+        self.running()
+        shape, top, left = self.figure()
+        x, y = middle_of(self.driver, ".pad button", FIGURE_BUTTONS.index(MOVE_RIGHT))
+        for _ in range(3):
+            tap(self.driver, x, y)
+        self.assertEqual(self.figure(), (shape, top, left + 3))
+        self.assertEqual(self.driver.execute_script("return visualViewport.scale"), 1)
+
     def test_a_keyboard_still_plays(self):
         self.running()
         before = self.figure()
