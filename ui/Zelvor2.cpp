@@ -2,7 +2,6 @@
 #include "ui/Zelvor2.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,13 +9,11 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "frontend/DialogKeys.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/HelpDialogSurface.h"
 #include "frontend/Texts.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
-#include "ui/KeyPressOf.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
 #include "ui/WebLabel.h"
@@ -106,7 +103,8 @@ TMorvo2::TMorvo2(QWidget* parent)
     WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 
     BitBtn1 = new QPushButton(ToQString(Texts::CancelCaption), this);
-    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the dialog's key handler takes both.
+    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the shared behaviour answers both, and
+    // C alone, since nothing here takes letters.
     BitBtn1->setShortcut({});
     BitBtn1->setGeometry(Placed(Keys::BitBtn1, *BitBtn1));
     BitBtn1->setToolTip(ToQString(Texts::CancelHint));
@@ -128,15 +126,6 @@ void TMorvo2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PainterCanvas canvas(painter);
     PaintHelpDialogSurface(canvas);
-}
-
-void TMorvo2::keyPressEvent(QKeyEvent* event) {
-    // Nothing here takes letters, so the button's accelerator answers without Alt as well.
-    if (DialogAnswer(Dialog::Help, KeyPressOf(*event))) {
-        BitBtn1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TMorvo2::centreOnScreen() {

@@ -1,5 +1,5 @@
-// The help dialog on the system's dialog manager, which gives Esc, Enter, Space and the
-// Cancel button's letter their stock meaning.
+// The help dialog on the system's dialog manager, which gives Enter and Space their stock
+// meaning; Esc and the Cancel button's letter are the shared behaviour's.
 #include "win/Zelvor2.h"
 
 #include <commctrl.h>
@@ -96,7 +96,8 @@ INT_PTR TMorvo2::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             PaintCancel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            // Esc and Cancel send IDCANCEL; Enter on the focused owner-drawn button sends IDOK.
+            // Esc, the letter and Cancel send IDCANCEL; Enter on the focused owner-drawn button
+            // sends IDOK.
             if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) modalResult_ = IDCANCEL;
             return TRUE;
         default:
@@ -195,7 +196,9 @@ int TMorvo2::ShowModal() {
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (IsDialogMessageA(dialog_, &message)) continue;
+        // The dialog's keys go the way of every dialog's, before the dialog manager's.
+        if (CallMsgFilterA(&message, MSGF_DIALOGBOX) || IsDialogMessageA(dialog_, &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
