@@ -51,10 +51,12 @@ WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-p
 WINE_PACKAGES=(wine wine64 wine32:i386)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
 # core's tests in wasm, and headless Chromium driven by Selenium tests it. The native compiler
-# and zlib build the tools that draw its icons and write its manifest.
+# and zlib build the tools that draw its icons and write its manifest; fontTools, with brotli,
+# cuts the fonts down and writes them as WOFF2; esbuild minifies the scripts and the style; the
+# local server sends brotli too. The tests also serve the site from a stock nginx and from Apache.
 WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript g++
-    zlib1g-dev)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
+    zlib1g-dev python3-fonttools python3-brotli esbuild)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil nginx apache2-bin)
 
 # What the browser tests load from npm, at the versions tests/web/package-lock.json pins, into
 # tests/web/node_modules; installed again only when the lock file changes. A Node from Debian

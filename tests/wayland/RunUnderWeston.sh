@@ -37,18 +37,33 @@ wait_for() {
     exit 1
 }
 
-# The X server picks a display no other is using and says which: xvfb-run -a guesses one, and
-# two tests started at once may guess the same. Its clients need the cookie for that display.
+# An X server of its own, on the first display from 200 on that no other holds: the server takes
+# its lock file or stops, where xvfb-run -a only guesses a free one, and two tests started at
+# once may guess the same. Left to pick a display itself, the server takes the lowest and
+# writes no lock file; the screen-reader test, run beside it, then often found no game on its
+# bus. Its clients need the cookie for that display.
 export XAUTHORITY=$runtime/Xauthority
 cookie=$(mcookie)
 touch "$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -noreset -nolisten tcp -screen 0 1024x768x24 \
-    3>"$runtime/display" 2>"$runtime/xvfb.log" &
-servers+=($!)
-wait_for '[ -s "$runtime/display" ]' Xvfb "$runtime/xvfb.log"
-export DISPLAY=:$(cat "$runtime/display")
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+for display in $(seq 200 299); do
+    xauth -q -f "$XAUTHORITY" add ":$display" MIT-MAGIC-COOKIE-1 "$cookie"
+    Xvfb ":$display" -displayfd 3 -auth "$XAUTHORITY" -noreset -nolisten tcp \
+        -screen 0 1024x768x24 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+    servers=($!)
+    for _ in $(seq 100); do
+        [ -s "$runtime/display" ] || ! kill -0 "${servers[0]}" 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$runtime/display" ] && break
+    wait "${servers[0]}" 2>/dev/null || true
+    servers=()
+done
+if [ ${#servers[@]} -eq 0 ]; then
+    echo "no X server started on a display from 200 to 299; the last one's log:" >&2
+    cat "$runtime/xvfb.log" >&2 || true
+    exit 1
+fi
+export DISPLAY=:$display
 
 log=$runtime/weston.log
 XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \

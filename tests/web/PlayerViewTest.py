@@ -20,7 +20,7 @@ from page_basics import GRAY, WHITE, bevel_edges, wait_until
 # ticks come only when fire() is called.
 HOLD_THE_CLOCK = """
 const done = arguments[arguments.length - 1];
-import('./zelvor.js').then((page) => {
+import(document.querySelector('script[type=module]').src).then((page) => {
   const clock = {
     live: new Map(), next: 1, periods: [],
     setInterval(tick, milliseconds) {

@@ -24,6 +24,7 @@ import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
 from page_basics import GRAY, NAVY, SILVER, WHITE, fill_the_glass, wait_until  # noqa: E402
+from site_files import unhashed  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 CMAKE = sys.argv[2]
@@ -138,8 +139,9 @@ class InstallTest(AppPage):
         """The favicon is the program's 32-pixel icon; the others are it, pixel by pixel."""
         links = self.driver.execute_script(
             "return [...document.querySelectorAll('link[rel~=icon]')].map((link) => link.href)")
-        self.assertIn(self.server.url + "favicon.ico", links)
-        favicon = self.image_at(self.server.url + "favicon.ico").convert("RGBA")
+        favicon_url = next(link for link in links
+                           if unhashed(link) == self.server.url + "favicon.ico")
+        favicon = self.image_at(favicon_url).convert("RGBA")
         self.assertEqual(favicon.size, (ICON_SIDE, ICON_SIDE))
         self.assertGreater(len(favicon.getcolors()), 8)
         for size in (192, 512):
@@ -184,7 +186,7 @@ class OfflineTest(AppPage):
         self.start_and_see_figure()
         # The fonts came from the cache too: the title is in its script face.
         self.assertTrue(self.driver.execute_script(
-            "return document.fonts.check('bold 21px \"Kaushan Script\"')"))
+            "return document.fonts.check('bold 21px \"Zelvor Script\"')"))
 
     def test_without_service_workers_the_page_plays_as_before(self):
         """As at an address that is not secure, where browsers give no service worker."""
@@ -217,7 +219,7 @@ class OfflineTest(AppPage):
                  if name != "./"]
         self.assertLessEqual({"index.html", "zelvor.js", "zelvor.css", "zelvor-core.mjs",
                               "zelvor-core.wasm", "manifest.webmanifest", "favicon.ico"},
-                             set(files))
+                             {unhashed(name) for name in files})
 
         def version(site):
             subprocess.run([CMAKE, f"-DSITE={site}", f"-DFILES={';'.join(files)}",
@@ -350,7 +352,8 @@ class PlayerJourneyTest(AppPage):
         with urllib.request.urlopen(self.server.url) as answer:
             header = answer.headers["Content-Security-Policy"]
         self.assertEqual(policy_of(meta), POLICY)
-        self.assertEqual(policy_of(header or ""), POLICY)
+        # Framing is refused by the server's policy alone: a page's meta tag cannot refuse it.
+        self.assertEqual(policy_of(header or ""), {**POLICY, "frame-ancestors": "'none'"})
         # Nothing inline: a policy without 'unsafe-inline' would refuse it.
         page = (SITE / "index.html").read_text()
         self.assertEqual(re.findall(INLINE, page), [])
@@ -365,7 +368,7 @@ class FirstVisitTest(AppPage):
     def test_the_first_files_come_with_the_page_and_only_once(self):
         with urllib.request.urlopen(self.server.url) as answer:
             named = re.findall(r"<([^>]+)>", answer.headers["Link"] or "")
-        self.assertEqual(sorted(named), sorted(self.FIRST_FILES))
+        self.assertEqual(sorted(map(unhashed, named)), sorted(self.FIRST_FILES))
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         try:
@@ -376,7 +379,7 @@ class FirstVisitTest(AppPage):
             self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
         # A preload the page's own element does not take is fetched a second time.
         for name in sorted(self.FIRST_FILES):
-            self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
+            self.assertEqual(sum(unhashed(url).endswith("/" + name) for url in fetched), 1, name)
 
 
 class PhoneTest(AppPage):
