@@ -20,7 +20,8 @@ int Fail(const QString& message) {
 // promises another: the bitmap is copied, never scaled.
 int main(int argc, char** argv) {
     if (argc != ExpectedArguments) {
-        return Fail(QStringLiteral("usage: zelvor_xpm_convert SOURCE.xpm SIZE OUTPUT.png|OUTPUT.ico"));
+        return Fail(
+            QStringLiteral("usage: zelvor_xpm_convert SOURCE.xpm SIZE OUTPUT.png|OUTPUT.ico"));
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[3]);

@@ -107,7 +107,15 @@ def apart(a, b):
                a["top"] - b["bottom"])
 
 
-class PhoneView(PlayerViewTest.PlayerView):
+class ChromiumView(PlayerViewTest.PlayerView):
+    """Chromium's own WebDriver, whose CDP emulates the touch screen and its fingers."""
+
+    @property
+    def driver(self):
+        return self.browser.driver
+
+
+class PhoneView(ChromiumView):
     """The player's view on a phone: the situations are reached by taps on the window's own
     buttons and answers."""
     screen = SCREENS["phone"]
@@ -116,8 +124,9 @@ class PhoneView(PlayerViewTest.PlayerView):
         emulate(self.driver, self.screen)
         super().setUp()
 
-    def click_at(self, x, y):
-        tap(self.driver, x, y)
+    def click(self, selector):
+        box = self.element(selector)
+        tap(self.driver, box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
 
     def click_button(self, index):
         tap(self.driver, *middle_of(self.driver, "#window .speed", index))
@@ -368,7 +377,7 @@ class AccessibilityTest(PhoneView):
                 "return getComputedStyle(document.querySelector('.pad')).display !== 'none'"))
 
 
-class DesktopTest(PlayerViewTest.PlayerView):
+class DesktopTest(ChromiumView):
     """A mouse's page shows nothing of the pad or the glass's touch layer: its pixels are those
     of the page without them, in play and paused."""
 
