@@ -41,14 +41,19 @@ GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-p
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev weston qt6-wayland libx11-dev libxdamage-dev libxext-dev libxtst-dev
     dbus-daemon at-spi2-core python3-pyatspi)
-# What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
-PACKAGE_PACKAGES=(dpkg-dev lintian)
-# What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
-# compiler for the tool that writes its icon.
-WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
+# What making the Debian packages needs: dpkg-source, mmdebstrap (and uidmap, which it needs
+# without root) for the clean root they are built in, and lintian and hardening-check
+# (devscripts) to check them.
+PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
+# What the Windows game needs to be cross-built: the MinGW-w64 compilers, the native compiler
+# for the tool that writes its icon, rsvg-convert, which draws the icon's sizes, wixl with
+# Debian's Python and its msi library for the installer, and strip-nondeterminism for the zips.
+WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix librsvg2-bin
+    wixl python3 python3-gi gir1.2-libmsi-1.0 strip-nondeterminism)
 # What playing it under Wine in the tests needs beyond the other tests' X server and xdotool: the
-# 64-bit loader, and the 32-bit one, which Debian keeps in the i386 architecture.
-WINE_PACKAGES=(wine wine64 wine32:i386)
+# 64-bit loader, the 32-bit one, which Debian keeps in the i386 architecture, and msiinfo
+# (msitools), which the installer's test reads the installers with.
+WINE_PACKAGES=(wine wine64 wine32:i386 msitools)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
 # core's tests in wasm, and three engines test it: headless Chromium driven by Selenium, Firefox
 # ESR driven by puppeteer-core from npm, and WebKitGTK's MiniBrowser under Xvfb driven by

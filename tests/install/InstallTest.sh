@@ -60,3 +60,12 @@ diff <(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s
 # Checks the metadata as installed, with its desktop entry where the launchable points.
 "$appstreamcli" validate-tree --no-net --strict --pedantic "$scratch"
 echo "Installed tree is complete and valid."
+
+# The uninstall target takes it all away again, and only it: a file beside the game's stays.
+mkdir -p "$scratch/usr/share/applications"
+touch "$scratch/usr/share/applications/another.desktop"
+cmake --build "$build" --target uninstall >/dev/null
+left=$(cd "$scratch" && find . -mindepth 1 -printf '%P\n' | sort)
+[ "$left" = "$(printf 'usr\nusr/share\nusr/share/applications\nusr/share/applications/another.desktop')" ] ||
+    fail "the uninstall left or took: $left"
+echo "The uninstall target removes every installed file and the folders it leaves empty."

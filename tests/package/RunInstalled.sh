@@ -49,7 +49,7 @@ fail() {
 # Debian's own checks: any error or warning fails; informational tags are shown, not counted.
 lintian --display-info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
-# The control fields that a plain CPack run would get wrong or leave out.
+# The control fields a player's apt shows.
 version=$(sed -n 's/^project(Zelvor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ "$(dpkg-deb -f "$deb" Package)" = zelvor ] || fail "package is not named zelvor"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
@@ -70,6 +70,21 @@ for path in ./usr/games/zelvor ./usr/share/applications/ ./usr/share/metainfo/ \
 done
 outside=$(grep -v '^\./$\|^\./usr/' <<<"$contents" || true)
 [ -z "$outside" ] || fail "package installs outside /usr: $outside"
+
+# Hardened as Debian builds its programs, and with its debug symbols beside it under the
+# program's build id. Control flow integrity is not asked for: Debian 12's C library starts
+# every program with code that has no such marks, so no program linked there gets them.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked/game"
+hardening-check --nocfprotection "$unpacked/game/usr/games/zelvor" ||
+    fail "hardening-check finds an unhardened program"
+dbgsym=$(dirname "$deb")/zelvor-dbgsym_$(dpkg-deb -f "$deb" Version)_$(dpkg-deb -f "$deb" Architecture).deb
+[ -f "$dbgsym" ] || fail "no debug symbols package $dbgsym beside the package"
+dpkg-deb -x "$dbgsym" "$unpacked/debug"
+build_id=$(readelf -n "$unpacked/game/usr/games/zelvor" | sed -n 's/^ *Build ID: //p')
+[ -f "$unpacked/debug/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] ||
+    fail "the debug symbols package has no symbols for build id $build_id"
+rm -rf "$unpacked"
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     apt-get install -y -qq --no-install-recommends "$deb"

@@ -9,10 +9,11 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 # and the raw file system lets the tests read the fuzz corpus from the source tree.
 find_program(ZELVOR_NODE NAMES node nodejs REQUIRED)
 set(ZELVOR_NODE_ENVIRONMENT ${CMAKE_CURRENT_LIST_DIR}/NodeEnvironment.js)
-# Extra arguments go to the test program.
-function(zelvor_add_gtest target)
+# Extra arguments go to the test program; the label names the layer under test.
+function(zelvor_add_gtest target label)
     target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
         -sENVIRONMENT=node -sEXIT_RUNTIME=1
         "SHELL:--pre-js ${ZELVOR_NODE_ENVIRONMENT}")
     add_test(NAME ${target}_wasm COMMAND ${ZELVOR_NODE} $<TARGET_FILE:${target}> ${ARGN})
+    set_tests_properties(${target}_wasm PROPERTIES LABELS "${label};web")
 endfunction()

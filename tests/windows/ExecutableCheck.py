@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads a Windows build of the game as Windows' loader would, without running it: the PE
-headers' machine and hardening flags, the manifest in its resources, and the DLLs it imports.
+headers' machine and hardening flags, the manifest and the icon in its resources, and the DLLs it
+imports.
 Usage: ExecutableCheck.py EXE x64|x86. Exits 0 when all hold."""
 import struct
 import sys
@@ -8,7 +9,10 @@ import xml.etree.ElementTree as ElementTree
 
 MACHINES = {"x64": 0x8664, "x86": 0x14C}
 DYNAMIC_BASE, NX_COMPAT, HIGH_ENTROPY_VA = 0x0040, 0x0100, 0x0020
-RT_MANIFEST = 24
+RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+# The sizes Explorer, the taskbar and the Start menu take, from 100 % to 200 % and the large view.
+ICON_SIZES = [16, 24, 32, 48, 256]
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # What every Windows from 7 on ships; the game needs nothing else.
 SYSTEM_DLLS = {"comctl32.dll", "gdi32.dll", "kernel32.dll", "msimg32.dll", "msvcrt.dll",
                "shell32.dll", "user32.dll"}
@@ -119,6 +123,36 @@ def check_manifest(text, architecture):
           "dpiAwareness is PerMonitorV2 falling back to PerMonitor: %s" % awareness)
 
 
+def icon_image_size(data):
+    """The width, height and bits per pixel of one icon image, a PNG or a bitmap."""
+    if data.startswith(PNG_SIGNATURE):
+        width, height, depth, colour = struct.unpack_from(">IIBB", data, 16)
+        return width, height, 32 if (depth, colour) == (8, 6) else depth
+    width, double_height, _, bits = struct.unpack_from("<iiHH", data, 4)
+    return width, double_height // 2, bits
+
+
+def check_icon(image):
+    group = image.resource(RT_GROUP_ICON, None)
+    check(group is not None, "an icon group is in the resources")
+    if group is None:
+        return
+    count = struct.unpack_from("<H", group, 4)[0]
+    sizes = []
+    for i in range(count):
+        width, height, _, _, _, bits, _, ident = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        named = (width or 256, height or 256)
+        data = image.resource(RT_ICON, ident)
+        if data is None:
+            check(False, "icon image %d is in the resources" % ident)
+            continue
+        real = icon_image_size(data)
+        check(real == named + (32,) and bits == 32,
+              "the %dx%d icon image is that size in 32-bit colour: %s" % (named + (real,)))
+        sizes.append(named[0])
+    check(sorted(sizes) == ICON_SIZES, "the icon has the sizes %s: %s" % (ICON_SIZES, sizes))
+
+
 def main(path, architecture):
     with open(path, "rb") as file:
         image = Image(file.read())
@@ -136,6 +170,7 @@ def main(path, architecture):
     check(manifest is not None, "a manifest is resource 1")
     if manifest is not None:
         check_manifest(manifest, architecture)
+    check_icon(image)
     return 1 if failures else 0
 
 

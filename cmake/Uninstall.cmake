@@ -1,0 +1,27 @@
+# Removes what the last install of this build put in place, from the list it left in the build
+# folder, and then every folder that it leaves empty up to the prefix. Run by the uninstall target.
+set(manifest ${CMAKE_BINARY_DIR}/install_manifest.txt)
+if(NOT EXISTS ${manifest})
+    message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing; install first")
+endif()
+# The prefix the install went to, which cmake --install --prefix may have changed: the game's
+# folder is in it.
+file(STRINGS ${manifest} game REGEX "/${ZELVOR_INSTALL_GAMESDIR}/zelvor$")
+string(REGEX REPLACE "/${ZELVOR_INSTALL_GAMESDIR}/zelvor$" "" prefix "${game}")
+file(STRINGS ${manifest} installed)
+foreach(file IN LISTS installed)
+    if(NOT EXISTS ${file} AND NOT IS_SYMLINK ${file})
+        continue()
+    endif()
+    message(STATUS "Removing ${file}")
+    file(REMOVE ${file})
+    get_filename_component(folder ${file} DIRECTORY)
+    while(prefix AND NOT folder STREQUAL prefix AND folder MATCHES "^${prefix}/")
+        file(GLOB left ${folder}/*)
+        if(left)
+            break()
+        endif()
+        file(REMOVE_RECURSE ${folder})
+        get_filename_component(folder ${folder} DIRECTORY)
+    endwhile()
+endforeach()
