@@ -119,6 +119,7 @@ void Buttons(Json& json) {
         const auto button = static_cast<Button>(index);
         const Texts::ButtonText& text = Texts::Buttons[static_cast<std::size_t>(index)];
         const std::optional<char> letter = AcceleratorOf(text.caption);
+        const std::optional<PictureName> picture = PictureOfButton(button);
         json.open('{')
             .key("at")
             .rect(MainWindowLayout::geometry(ControlOf(button)))
@@ -130,6 +131,8 @@ void Buttons(Json& json) {
             .text(ShownHint(button, false))
             .key("letter")
             .text(letter ? std::string_view(&*letter, 1) : std::string_view{})
+            .key("picture")
+            .number(picture ? static_cast<int>(*picture) : -1)
             .close('}');
     }
     json.close(']');
@@ -258,6 +261,8 @@ std::string PageDescription() {
     Labels(json);
     Buttons(json);
     Pictures(json);
+    // The glass's frame, which a finger's gestures are read on.
+    json.key("glass").rect(MainWindowLayout::geometry(Control::Bevel3));
     json.key("glassName").text(Texts::GlassName);
     json.key("levelName").text(Texts::LevelDescription);
     json.key("scoreName").text(Texts::ScoreDescription);

@@ -20,6 +20,7 @@ std::optional<Button> ButtonAt(Control which) {
 
 WebFrontEnd::WebFrontEnd() : window_(MainWindowLayout::ClientSize()) {
     behaviour_.emplace(*this, MainWindowLayout::PreviewOrigin());
+    finger_.emplace(*behaviour_);
 }
 
 void WebFrontEnd::paintControl(Control which) {

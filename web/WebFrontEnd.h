@@ -9,6 +9,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/PixelCanvas.h"
+#include "frontend/TouchGestures.h"
 
 namespace zelvor {
 
@@ -19,6 +20,7 @@ public:
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
     Behaviour& behaviour() { return *behaviour_; }
+    TouchGestures& finger() { return *finger_; }
     const PixelCanvas& window() const { return window_; }
 
     // The page's own paint: every cell, and the frames and button faces around them.
@@ -49,6 +51,7 @@ private:
     ButtonFaces buttons_;
     // Last: it speaks to the front end as it is made.
     std::optional<Behaviour> behaviour_;
+    std::optional<TouchGestures> finger_;
 };
 
 }  // namespace zelvor

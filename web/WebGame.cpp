@@ -1,7 +1,8 @@
-// The module's entry points, which the page's script calls: start-up, ticks, keys, clicks and
-// dialog answers, each handed to the shared behaviour.
+// The module's entry points, which the page's script calls: start-up, ticks, keys, clicks, a
+// finger on the glass and dialog answers, each handed to the shared behaviour.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ std::optional<E> Checked(int value, E last) {
 
 std::optional<Button> CheckedButton(int value) {
     return Checked(value, Button::Help);
+}
+
+// A finger's numbers too: a count of columns cast from a number that is not one is undefined.
+bool Finite(double x, double y, double milliseconds) {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(milliseconds);
 }
 
 }  // namespace
@@ -111,6 +117,23 @@ EMSCRIPTEN_KEEPALIVE void zelvor_closed(int dialog, int answer) {
     const auto which = zelvor::Checked(dialog, zelvor::Dialog::GameOver);
     const auto given = zelvor::Checked(answer, zelvor::Answer::Cancel);
     if (which && given) TheFrontEnd->behaviour().closed(*which, *given);
+}
+
+// A finger on the glass, at the window's client pixel and the event's time in milliseconds.
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_begin(double x, double y, double milliseconds) {
+    if (zelvor::Finite(x, y, milliseconds)) TheFrontEnd->finger().begin({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_move(double x, double y, double milliseconds) {
+    if (zelvor::Finite(x, y, milliseconds)) TheFrontEnd->finger().move({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_end(double x, double y, double milliseconds) {
+    if (zelvor::Finite(x, y, milliseconds)) TheFrontEnd->finger().end({x, y}, milliseconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void zelvor_touch_cancel() {
+    TheFrontEnd->finger().cancel();
 }
 
 // A hidden tab gets about a tick a second.

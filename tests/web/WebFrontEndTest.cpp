@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ const zelvor::Argb* zelvor_picture(int name, bool enabled);
 int zelvor_key(int named, int character, bool alt, bool control);
 void zelvor_click(int button);
 void zelvor_closed(int dialog, int answer);
+void zelvor_tick();
+void zelvor_touch_begin(double x, double y, double milliseconds);
+void zelvor_touch_move(double x, double y, double milliseconds);
+void zelvor_touch_end(double x, double y, double milliseconds);
 }
 
 namespace zelvor::testing {
@@ -99,6 +104,27 @@ TEST_F(EntryPointTest, InputReachesTheGameAndItsAnswerThePage) {
     PageCalls.clear();
     zelvor_closed(ExitQuestion, Yes);
     EXPECT_EQ(PageCalls, (std::vector<std::string>{"stop", "close"}));
+}
+
+// A finger's swipe on the glass reaches the figure; a place or time that is not a number is no
+// touch at all.
+TEST_F(EntryPointTest, AFingerReachesTheFigureAndNotANumberIsIgnored) {
+    zelvor_click(Start);
+    zelvor_tick();
+    const std::vector<std::uint8_t> before = WindowPixels();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double far = std::numeric_limits<double>::infinity();
+    zelvor_touch_begin(100, 100, 0);
+    zelvor_touch_move(far, 100, 10);
+    zelvor_touch_move(nan, 100, 20);
+    zelvor_touch_end(100, 100, nan);
+    zelvor_touch_begin(nan, 100, 30);
+    EXPECT_EQ(WindowPixels(), before);
+    // Two cells of 14 pixels to the left.
+    zelvor_touch_begin(100, 100, 100);
+    zelvor_touch_move(70, 100, 120);
+    zelvor_touch_end(70, 100, 140);
+    EXPECT_NE(WindowPixels(), before);
 }
 
 struct StrayCall {

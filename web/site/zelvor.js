@@ -84,21 +84,43 @@ function pictureImage(core, name, enabled, [width, height]) {
 // A finger needs a target this wide, in CSS pixels, whatever the game's pixels come to.
 const TouchTarget = 24;
 
+// The thumb pad's pictures are the window buttons', each pixel grown to a square this wide.
+const ThumbPictureScale = 2;
+
+// The thumb pad keeps this much of the screen's edge clear, in CSS pixels.
+const PadMargin = 16;
+
 // The window stands in the middle of the page, as the desktop window does on its screen, from
 // a whole device pixel. The layout is in game pixels; a fractional device ratio rounds to a whole
 // factor, as the desktop game does, so every game pixel is a square of device pixels. A phone
-// gives the game its whole width instead, at whatever factor that takes; the canvases stay
-// pixelated, so the cells stay sharp.
-function placeWindow(target, [width, height]) {
+// gives the game all the room the thumb pad leaves, below it upright and beside it on its side,
+// at whatever factor that takes; the canvases stay pixelated, so the cells stay sharp.
+function placeWindow(target, pad, [width, height]) {
   const touch = matchMedia("(pointer: coarse)");
+  const landscape = matchMedia("(orientation: landscape)");
+  pad.style.setProperty("--pad-margin", `${PadMargin}px`);
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    const scale = touch.matches ? Math.min(innerWidth / width, innerHeight / height)
+    // A phone's page is its layout viewport: innerWidth grows with whatever overflows it, and
+    // the window, still as large as the last orientation made it, would keep it grown.
+    const screen = document.documentElement;
+    let [roomWidth, roomHeight] = touch.matches ? [screen.clientWidth, screen.clientHeight]
+                                                : [innerWidth, innerHeight];
+    if (touch.matches) {
+      const [padWidth, padHeight] = [pad.offsetWidth, pad.offsetHeight];
+      const [left, top] = landscape.matches
+          ? [roomWidth - PadMargin - padWidth, (roomHeight - padHeight) / 2]
+          : [(roomWidth - padWidth) / 2, roomHeight - PadMargin - padHeight];
+      pad.style.transform = `translate(${left}px, ${top}px)`;
+      if (landscape.matches) roomWidth -= padWidth + 2 * PadMargin;
+      else roomHeight -= padHeight + 2 * PadMargin;
+    }
+    const scale = touch.matches ? Math.min(roomWidth / width, roomHeight / height)
                                 : Math.max(1, Math.round(ratio)) / ratio;
-    const middle = (page, size) => Math.max(0, Math.round((page - size * scale) * ratio / 2)) /
+    const middle = (room, size) => Math.max(0, Math.round((room - size * scale) * ratio / 2)) /
         ratio;
-    target.style.transform = `translate(${middle(innerWidth, width)}px, ` +
-        `${middle(innerHeight, height)}px) scale(${scale})`;
+    target.style.transform = `translate(${middle(roomWidth, width)}px, ` +
+        `${middle(roomHeight, height)}px) scale(${scale})`;
     target.style.setProperty("--touch-target", `${TouchTarget / scale}px`);
   };
   const followRatio = () => {
@@ -205,6 +227,7 @@ class Page {
     this.hints = [];
     this.captions = [];
     this.counters = [];
+    this.thumbs = [];
     this.shown = false;
   }
 
@@ -229,8 +252,84 @@ class Page {
       if (kind === "level" || kind === "score") this.counters.push(label);
     }
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
-    placeWindow(root, description.client);
+    const pad = element("div", "pad", root.parentElement);
+    this.pad = pad;
+    description.buttons.forEach((button, index) => {
+      if (!button.caption) this.buildThumb(button, index, pad);
+    });
+    this.watchGlass(root);
+    placeWindow(root, pad, description.client);
     root.hidden = false;
+  }
+
+  // A large button of the thumb pad, shown where the pointer is a finger: it clicks the window's
+  // button of the same picture, and is enabled with it.
+  buildThumb({ picture }, index, pad) {
+    const twin = this.buttons[index];
+    const thumb = element("button", "thumb", pad);
+    thumb.type = "button";
+    thumb.tabIndex = -1;
+    thumb.disabled = true;
+    thumb.title = twin.title;
+    thumb.setAttribute("aria-label", twin.getAttribute("aria-label"));
+    const size = this.description.pictures[picture];
+    for (const enabled of [true, false]) {
+      const face = pixelCanvas(enabled ? "enabled" : "disabled", size[0], size[1], thumb);
+      face.getContext("2d").putImageData(pictureImage(this.core, picture, enabled, size), 0, 0);
+      face.style.width = `${size[0] * ThumbPictureScale}px`;
+      face.style.height = `${size[1] * ThumbPictureScale}px`;
+    }
+    thumb.addEventListener("mousedown", (event) => event.preventDefault());
+    // Pressed while a finger is on it, however briefly: :active may come too late to be seen.
+    thumb.addEventListener("pointerdown", () => thumb.classList.toggle("held", !thumb.disabled));
+    for (const release of ["pointerup", "pointerleave", "pointercancel"]) {
+      thumb.addEventListener(release, () => thumb.classList.remove("held"));
+    }
+    thumb.addEventListener("click", () => this.core._zelvor_click(index));
+    this.thumbs[index] = thumb;
+  }
+
+  // The fingers on the glass go to the module, which reads their gestures; only the first one
+  // down counts. During play the glass takes the touch from the browser, so that it neither
+  // scrolls, zooms nor refreshes the page.
+  watchGlass(root) {
+    const glass = element("div", "touch-glass", root);
+    place(glass, this.description.glass);
+    const [width] = this.description.client;
+    let finger = null;
+    const at = (touch) => {
+      const box = root.getBoundingClientRect();
+      const scale = box.width / width;
+      return [(touch.clientX - box.left) / scale, (touch.clientY - box.top) / scale];
+    };
+    const tracked = (event) =>
+      [...event.changedTouches].find((touch) => touch.identifier === finger);
+    const keepFromBrowser = (event) => {
+      if (root.classList.contains("playing")) event.preventDefault();
+    };
+    glass.addEventListener("touchstart", (event) => {
+      keepFromBrowser(event);
+      if (finger !== null) return;
+      const [touch] = event.changedTouches;
+      finger = touch.identifier;
+      this.core._zelvor_touch_begin(...at(touch), event.timeStamp);
+    }, { passive: false });
+    glass.addEventListener("touchmove", (event) => {
+      keepFromBrowser(event);
+      const touch = tracked(event);
+      if (touch) this.core._zelvor_touch_move(...at(touch), event.timeStamp);
+    }, { passive: false });
+    glass.addEventListener("touchend", (event) => {
+      const touch = tracked(event);
+      if (!touch) return;
+      finger = null;
+      this.core._zelvor_touch_end(...at(touch), event.timeStamp);
+    });
+    glass.addEventListener("touchcancel", (event) => {
+      if (!tracked(event)) return;
+      finger = null;
+      this.core._zelvor_touch_cancel();
+    });
   }
 
   // Nothing of these shows at first, so they are built after the first paint.
@@ -350,6 +449,12 @@ class Page {
     const button = this.buttons[index];
     button.disabled = !enabled;
     button.title = enabled ? this.hints[index].hint : this.hints[index].disabledHint;
+    const thumb = this.thumbs[index];
+    if (!thumb) return;
+    thumb.disabled = !enabled;
+    thumb.title = button.title;
+    if (!enabled) thumb.classList.remove("held");
+    this.root.classList.toggle("playing", this.thumbs.some((each) => !each.disabled));
   }
 
   // The painted picture stands beside the caption, so the module learns its width in the
@@ -399,6 +504,7 @@ class Page {
   // A page cannot close itself: it says the game has ended, with a way to play again.
   close() {
     document.getElementById("window").hidden = true;
+    this.pad.hidden = true;
     const ended = document.getElementById("ended");
     ended.hidden = false;
     this.announce(ended.querySelector("p").textContent);
