@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "frontend/Accelerators.h"
+#include "frontend/CaptionLayers.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/KeyPress.h"
@@ -147,8 +150,55 @@ void Pictures(Json& json) {
     json.close(']');
 }
 
-void Message(Json& json, std::string_view name, std::string_view title, std::string_view text) {
-    json.key(name).open('{').key("title").text(title).key("text").text(text).close('}');
+std::string Css(Rgb colour) {
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+// The window's colours, which the page's style takes as custom properties of these names.
+void Colours(Json& json) {
+    const std::pair<std::string_view, Rgb> colours[] = {
+        {"navy", Palette::Navy},   {"silver", Palette::Silver}, {"gray", Palette::Gray},
+        {"white", Palette::White}, {"black", Palette::Black},   {"red", Palette::Red},
+        {"blue", Palette::Blue},   {"peach", Palette::Peach},
+    };
+    json.key("palette").open('{');
+    for (const auto& [name, colour] : colours)
+        json.key(name).text(Css(colour));
+    json.close('}');
+    // A disabled caption: the text in its layer that stands in place, the others as shadows.
+    std::string colour;
+    std::string shadows;
+    for (const CaptionLayer& layer : CaptionLayers(false)) {
+        if (layer.offset == Point{}) {
+            colour = Css(layer.colour);
+            continue;
+        }
+        if (!shadows.empty()) shadows += ", ";
+        shadows += std::to_string(layer.offset.x) + "px " + std::to_string(layer.offset.y) +
+                   "px 0 " + Css(layer.colour);
+    }
+    json.key("disabledCaption").open('{').key("colour").text(colour);
+    json.key("shadow").text(shadows).close('}');
+}
+
+struct Answered {
+    std::string_view caption;
+    std::string_view answer;
+};
+
+void Message(Json& json, std::string_view name, std::string_view title, std::string_view text,
+             std::initializer_list<Answered> buttons) {
+    json.key(name).open('{').key("title").text(title).key("text").text(text);
+    json.key("buttons").open('[');
+    for (const Answered& button : buttons)
+        json.open('{')
+            .key("caption")
+            .text(button.caption)
+            .key("answer")
+            .text(button.answer)
+            .close('}');
+    json.close(']').close('}');
 }
 
 // In the order of TextRole: the face, the character height in pixels, and bold or not.
@@ -201,6 +251,9 @@ void Help(Json& json) {
     json.key("address").text(Texts::WebsiteAddress);
     HelpLabel(json, "cancel", HelpControl::BitBtn1, Texts::CancelCaption);
     json.key("cancelHint").text(Texts::CancelHint);
+    const std::optional<char> cancelLetter = AcceleratorOf(Texts::CancelCaption);
+    json.key("cancelLetter")
+        .text(cancelLetter ? std::string_view(&*cancelLetter, 1) : std::string_view{});
     // The stock Cancel glyph is a red cross, as on the Close button.
     json.key("cancelPicture").number(static_cast<int>(PictureName::Close));
     json.close('}');
@@ -267,8 +320,11 @@ std::string PageDescription() {
     json.key("levelName").text(Texts::LevelDescription);
     json.key("scoreName").text(Texts::ScoreDescription);
     json.key("glassDescription").text(Texts::GlassDescription);
-    Message(json, "gameOver", Texts::GameOverTitle, Texts::GameOverText);
-    Message(json, "exitQuestion", Texts::ExitQuestionTitle, Texts::ExitQuestionText);
+    Colours(json);
+    Message(json, "gameOver", Texts::GameOverTitle, Texts::GameOverText,
+            {{Texts::OkCaption, "ok"}});
+    Message(json, "exitQuestion", Texts::ExitQuestionTitle, Texts::ExitQuestionText,
+            {{Texts::YesCaption, "yes"}, {Texts::NoCaption, "no"}});
     Help(json);
     EntryNumbers(json);
     return json.close('}').take();

@@ -95,7 +95,7 @@ const PadMargin = 16;
 // factor, as the desktop game does, so every game pixel is a square of device pixels. A phone
 // gives the game all the room the thumb pad leaves, below it upright and beside it on its side,
 // at whatever factor that takes; the canvases stay pixelated, so the cells stay sharp.
-function placeWindow(target, pad, [width, height]) {
+function placeWindow(target, pad, [width, height], wholeFactor) {
   const touch = matchMedia("(pointer: coarse)");
   const landscape = matchMedia("(orientation: landscape)");
   pad.style.setProperty("--pad-margin", `${PadMargin}px`);
@@ -116,7 +116,7 @@ function placeWindow(target, pad, [width, height]) {
       else roomHeight -= padHeight + 2 * PadMargin;
     }
     const scale = touch.matches ? Math.min(roomWidth / width, roomHeight / height)
-                                : Math.max(1, Math.round(ratio)) / ratio;
+                                : wholeFactor(ratio) / ratio;
     const middle = (room, size) => Math.max(0, Math.round((room - size * scale) * ratio / 2)) /
         ratio;
     target.style.transform = `translate(${middle(roomWidth, width)}px, ` +
@@ -153,7 +153,7 @@ function describedBy(dialog, parts) {
 }
 
 // A message box; its buttons' values are the names of the answers.
-function messageBox(dialog, { title, text }, iconKind, answers, style) {
+function messageBox(dialog, { title, text, buttons: answers }, iconKind, style) {
   const client = titled(dialog, title);
   styleText(client, style);
   const icon = element("div", `icon ${iconKind}`, client);
@@ -164,11 +164,20 @@ function messageBox(dialog, { title, text }, iconKind, answers, style) {
   describedBy(dialog, [message]);
   const row = element("form", "answers", client);
   row.method = "dialog";
-  for (const [caption, value] of answers) {
+  for (const { caption, answer: value } of answers) {
     const answer = element("button", "", row);
     answer.value = value;
     captionContent(answer, caption);
   }
+}
+
+// The window's colours, and a disabled caption's emboss, as the style's custom properties.
+function useColours(description) {
+  const root = document.documentElement.style;
+  for (const [name, colour] of Object.entries(description.palette))
+    root.setProperty(`--${name}`, colour);
+  root.setProperty("--disabled-caption", description.disabledCaption.colour);
+  root.setProperty("--disabled-caption-shadow", description.disabledCaption.shadow);
 }
 
 function buildHelp(core, description, dialog) {
@@ -215,7 +224,7 @@ function buildHelp(core, description, dialog) {
   captionContent(element("span", "caption", cancel), help.cancel.text);
   cancel.setAttribute("aria-label", plainCaption(help.cancel.text));
   cancel.value = "cancel";
-  cancel.setAttribute("aria-keyshortcuts", "C Alt+C");
+  cancel.setAttribute("aria-keyshortcuts", `${help.cancelLetter} Alt+${help.cancelLetter}`);
 }
 
 class Page {
@@ -258,7 +267,8 @@ class Page {
       if (!button.caption) this.buildThumb(button, index, pad);
     });
     this.watchGlass(root);
-    placeWindow(root, pad, description.client);
+    placeWindow(root, pad, description.client,
+        (ratio) => core._zelvor_whole_scale_factor(ratio));
     root.hidden = false;
   }
 
@@ -341,10 +351,9 @@ class Page {
     buildHelp(core, description, help);
     const style = description.styles[description.roles.window];
     const gameOver = document.getElementById("game-over");
-    messageBox(gameOver, description.gameOver, "information", [["OK", "ok"]], style);
+    messageBox(gameOver, description.gameOver, "information", style);
     const exitQuestion = document.getElementById("exit-question");
-    messageBox(exitQuestion, description.exitQuestion, "question",
-        [["&Yes", "yes"], ["&No", "no"]], style);
+    messageBox(exitQuestion, description.exitQuestion, "question", style);
     this.dialogs = new Map([[dialogs.help, help], [dialogs.exitQuestion, exitQuestion],
       [dialogs.gameOver, gameOver]]);
     this.answerNames = new Map(Object.entries(answers).map(([name, value]) => [value, name]));
@@ -591,6 +600,7 @@ async function start() {
     },
   });
   page.description = JSON.parse(core.UTF8ToString(core._zelvor_description()));
+  useColours(page.description);
   page.buildWindow(core);
   core._zelvor_start();
   page.placeCaptions();
