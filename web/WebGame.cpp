@@ -11,6 +11,7 @@
 #include "frontend/HelpDialogSurface.h"
 #include "frontend/Pictures.h"
 #include "frontend/PixelCanvas.h"
+#include "frontend/Scaling.h"
 #include "web/PageDescription.h"
 #include "web/WebFrontEnd.h"
 
@@ -26,6 +27,8 @@ PixelCanvas PaintHelpSurface() {
 WebFrontEnd* TheFrontEnd = nullptr;
 
 constexpr int LastCodePoint = 0x10FFFF;
+// Far beyond any screen, and far inside an int's range once multiplied.
+constexpr double MaxPixelRatio = 64;
 
 // The page's numbers are checked, since a cast of one out of range would be undefined.
 template <typename E>
@@ -86,6 +89,13 @@ EMSCRIPTEN_KEEPALIVE int zelvor_caption_width(int button, int width) {
 EMSCRIPTEN_KEEPALIVE const zelvor::Argb* zelvor_picture(int name, bool enabled) {
     const auto which = zelvor::Checked(name, zelvor::PictureName::ProgramIcon);
     return which ? zelvor::PictureOf(*which).pixels(enabled).data() : nullptr;
+}
+
+// The whole factor the window is drawn at on a screen of this pixel ratio, as on the desktop.
+EMSCRIPTEN_KEEPALIVE int zelvor_whole_scale_factor(double pixelRatio) {
+    if (!std::isfinite(pixelRatio) || pixelRatio <= 0 || pixelRatio > zelvor::MaxPixelRatio)
+        return 1;
+    return zelvor::WholeScaleFactor(static_cast<int>(std::lround(pixelRatio * zelvor::BaseDpi)));
 }
 
 // A repaint the page asks for: every cell, and the frames.

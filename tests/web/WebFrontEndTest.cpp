@@ -63,6 +63,7 @@ void zelvor_tick();
 void zelvor_touch_begin(double x, double y, double milliseconds);
 void zelvor_touch_move(double x, double y, double milliseconds);
 void zelvor_touch_end(double x, double y, double milliseconds);
+int zelvor_whole_scale_factor(double pixelRatio);
 }
 
 namespace zelvor::testing {
@@ -125,6 +126,32 @@ TEST_F(EntryPointTest, AFingerReachesTheFigureAndNotANumberIsIgnored) {
     zelvor_touch_move(70, 100, 120);
     zelvor_touch_end(70, 100, 140);
     EXPECT_NE(WindowPixels(), before);
+}
+
+// The page's pixel ratio takes the desktop games' whole factor: 96 to 143 dpi draw at 1, 144 to
+// 239 at 2, halves up; a ratio that is no screen's draws at 1.
+TEST(WholeScaleFactorEntryPoint, RoundsThePixelRatioAsTheDesktopDoes) {
+    const struct {
+        double ratio;
+        int factor;
+    } table[] = {
+        {1, 1},
+        {1.25, 1},
+        {1.49, 1},
+        {1.5, 2},
+        {2, 2},
+        {2.49, 2},
+        {2.5, 3},
+        {3, 3},
+        {0.5, 1},
+        {0, 1},
+        {-2, 1},
+        {1e12, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+        {std::numeric_limits<double>::infinity(), 1},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(zelvor_whole_scale_factor(row.ratio), row.factor) << row.ratio;
 }
 
 struct StrayCall {
