@@ -1,5 +1,6 @@
-// The floor that processor time in play at level 7 is held against: a window of the game's size
-// that repaints, every 10 ms, the areas a tick at level 7 repaints in the game. A figure's fall
+// The floor that key to screen and processor time in play at level 7 are held against: a window
+// of the game's size that repaints, run as "zelvor_play_floor ticking" every 10 ms, the areas a
+// tick at level 7 repaints in the game. A figure's fall
 // by one row changes the cells of its rows before and after, three rows by three columns; when it
 // lands, the next one starts at the top, and the preview and the score change with it. A key
 // repaints the figure's area too.
@@ -9,6 +10,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 #include "frontend/GlassPainter.h"
 #include "frontend/MainWindowLayout.h"
@@ -34,14 +36,14 @@ QRect ToQRect(Rect area) {
 
 class PlayFloor : public QWidget {
 public:
-    PlayFloor() {
+    explicit PlayFloor(bool ticking) {
         setWindowTitle(QStringLiteral("Floor"));
         const Size client = MainWindowLayout::ClientSize();
         setFixedSize(client.width, client.height);
         setFocusPolicy(Qt::StrongFocus);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &PlayFloor::tick);
-        timer_.start(TickMs);
+        if (ticking) timer_.start(TickMs);
     }
 
 protected:
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     zelvor::StartUpEnvironment environment;
     QApplication application(argc, argv);
     environment.restore();
-    zelvor::PlayFloor window;
+    zelvor::PlayFloor window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
     window.show();
     return QApplication::exec();
 }
