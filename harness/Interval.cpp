@@ -1,6 +1,8 @@
 // The percentile bootstrap: the 2.5th and 97.5th percentiles of the statistic over resamples.
 #include "harness/Interval.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "harness/Percentile.h"
@@ -32,8 +34,12 @@ Interval BootstrapInterval(std::size_t pairs,
             pick = anyPair(random);
         resampled.push_back(statistic(picks));
     }
-    interval.low = Percentile(resampled, LowerTail);
-    interval.high = Percentile(resampled, UpperTail);
+    std::sort(resampled.begin(), resampled.end());
+    const auto rank = [&](double fraction) {
+        return resampled[static_cast<std::size_t>(std::ceil(fraction * Resamples)) - 1];
+    };
+    interval.low = rank(LowerTail);
+    interval.high = rank(UpperTail);
     return interval;
 }
 
