@@ -5,14 +5,15 @@
 #include <string>
 
 #include "bench/Figures.h"
-#include "bench/NullPlatform.h"
 #include "game/Game.h"
 #include "harness/AllocationCounter.h"
+#include "harness/FakePlatform.h"
 #include "harness/SteadyPlayer.h"
 
 namespace zelvor::bench {
 
 using harness::ChooseAim;
+using harness::FakePlatform;
 using harness::KeyPresser;
 using harness::Placement;
 using harness::SteerTo;
@@ -47,7 +48,7 @@ int FilledCells(const GlassGrid& glass) {
     return static_cast<int>(std::count_if(glass.cells().begin(), glass.cells().end(), IsFilled));
 }
 
-PlayCounts Play(Game& game, const NullPlatform& platform) {
+PlayCounts Play(Game& game, const FakePlatform& platform) {
     PlayCounts counts;
     CoreKeys keys(game);
     for (int tick = 0; tick < Ticks; ++tick) {
@@ -82,7 +83,7 @@ PlayCounts Play(Game& game, const NullPlatform& platform) {
 int main() {
     using namespace zelvor;
     using namespace zelvor::bench;
-    NullPlatform platform;
+    FakePlatform platform;
     Game game(platform, GameSeed);
     game.Start();
 

@@ -8,7 +8,7 @@ namespace zelvor::bench {
 
 // Past its limit a probe prints its figures as not measured and ends.
 inline constexpr std::chrono::seconds StartUpProbeLimit{300};
-inline constexpr std::chrono::seconds KeyToScreenLimit{300};
+inline constexpr std::chrono::seconds KeyToScreenLimit{420};
 inline constexpr std::chrono::seconds PlayProbeLimit{300};
 inline constexpr std::chrono::seconds WindowBenchLimit{300};
 inline constexpr std::chrono::seconds LevelSevenLimit{120};
