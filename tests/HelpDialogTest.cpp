@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-#include "ui/Bevel.h"
 #include "ui/WebLabel.h"
 #include "ui/Zelvor2.h"
 
@@ -267,14 +266,12 @@ TEST_P(HelpDialogClosingKey, ClosesItWithTheCancelResult) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// The dialog's own keys; its letter is the shared behaviour's, answered through the window
+// (PlayerInputTest's every answer to every dialog).
 INSTANTIATE_TEST_SUITE_P(
     Help, HelpDialogClosingKey,
     ::testing::Values(KeyCase{"Escape", Qt::Key_Escape}, KeyCase{"Enter", Qt::Key_Enter},
-                      KeyCase{"Return", Qt::Key_Return}, KeyCase{"Space", Qt::Key_Space},
-                      KeyCase{"SmallC", Qt::Key_C},
-                      KeyCase{"CapitalC", Qt::Key_C, Qt::ShiftModifier},
-                      KeyCase{"AltC", Qt::Key_C, Qt::AltModifier},
-                      KeyCase{"AltCapitalC", Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier}),
+                      KeyCase{"Return", Qt::Key_Return}, KeyCase{"Space", Qt::Key_Space}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 class HelpDialogOtherKey : public HelpDialog, public ::testing::WithParamInterface<KeyCase> {};

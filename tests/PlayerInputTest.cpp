@@ -335,6 +335,8 @@ std::vector<Way> EveryWay() {
         ways.push_back({std::string(1, letter), {{key, Qt::NoModifier}}, {}});
         ways.push_back({std::string("Shift") + letter, {{key, Qt::ShiftModifier}}, {}});
         ways.push_back({std::string("Alt") + letter, {{key, Qt::AltModifier}}, {}});
+        ways.push_back(
+            {std::string("AltShift") + letter, {{key, Qt::AltModifier | Qt::ShiftModifier}}, {}});
     }
     for (const auto& [name, key] :
          std::vector<std::pair<const char*, Qt::Key>>{{"Enter", Qt::Key_Return},
@@ -366,8 +368,9 @@ bool IsHelp(Meeting meeting) {
 // the focus; none when the dialog stays open.
 std::optional<Answer> AnswerOf(Meeting meeting, const Way& way) {
     const std::string& n = way.name;
-    const bool letter = n.size() <= 6 && n != "Enter" && n != "Space" && n != "Escape" &&
-                        n != "Left" && n != "Right" && n != "Up" && n != "Down";
+    const bool letter = !n.starts_with("Click") && !n.starts_with("Tab") && n != "Enter" &&
+                        n != "Space" && n != "Escape" && n != "Left" && n != "Right" && n != "Up" &&
+                        n != "Down";
     const char typed = letter ? n.back() : 0;
     if (IsHelp(meeting)) {
         // Cancel, focused, is the help's only button; Tab keeps it focused.

@@ -1,10 +1,10 @@
-// A canvas that keeps its pixels and the fills it was asked for, to check what a painter drew.
+// The shipped pixel canvas, also keeping the fills it was asked for, to check what a painter drew.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "frontend/Canvas.h"
+#include "frontend/PixelCanvas.h"
 
 namespace zelvor::testing {
 
@@ -18,18 +18,14 @@ public:
     void fillRect(Rect area, Rgb colour) override;
     void drawPicture(Point topLeft, const Picture& picture, bool enabled) override;
 
-    Rgb pixel(int x, int y) const;
+    Rgb pixel(int x, int y) const { return pixels_.pixel({x, y}); }
     // Takes the other canvas's pixels inside the area, as a window clipped to it would.
     void copyArea(const RecordingCanvas& from, Rect area);
     const std::vector<Rect>& fills() const { return fills_; }
     void forgetFills() { fills_.clear(); }
 
 private:
-    void set(int x, int y, Rgb colour);
-
-    int width_;
-    int height_;
-    std::vector<Rgb> pixels_;
+    PixelCanvas pixels_;
     std::vector<Rect> fills_;
 };
 

@@ -5,9 +5,11 @@ class QWidget;
 
 namespace zelvor {
 
-// Waits for OK; the window's timers keep running meanwhile.
-void ShowGameOverMessage(QWidget* parent);
+class Behaviour;
+
+// Waits for OK; the window's timers keep running meanwhile. The behaviour answers the keys.
+void ShowGameOverMessage(QWidget* parent, Behaviour& behaviour);
 // True when the player answers Yes.
-bool AskExit(QWidget* parent);
+bool AskExit(QWidget* parent, Behaviour& behaviour);
 
 }  // namespace zelvor

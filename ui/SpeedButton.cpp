@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstddef>
 
+#include "frontend/CaptionLayers.h"
 #include "frontend/MainBevels.h"
 #include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
@@ -56,16 +57,10 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     if (captionWidth == 0) return;
 
     const int textFlags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect textRect = ToQRect(captionRect);
-    if (isEnabled()) {
-        painter.setPen(ToQColor(Palette::Black));
-        painter.drawText(textRect, textFlags, caption_);
-    } else {
-        // The embossed look of a disabled caption.
-        painter.setPen(ToQColor(Palette::White));
-        painter.drawText(textRect.translated(1, 1), textFlags, caption_);
-        painter.setPen(ToQColor(Palette::Gray));
-        painter.drawText(textRect, textFlags, caption_);
+    for (const CaptionLayer& layer : CaptionLayers(isEnabled())) {
+        painter.setPen(ToQColor(layer.colour));
+        painter.drawText(ToQRect(captionRect).translated(ToQPoint(layer.offset)), textFlags,
+                         caption_);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "frontend/GlassPainter.h"
+#include "ui/DialogKeyFilter.h"
 #include "ui/Messages.h"
 #include "ui/QtTypes.h"
 #include "ui/SpeedButton.h"
@@ -62,16 +63,20 @@ void WindowFrontEnd::describeNextFigure(std::string_view text) {
 }
 
 void WindowFrontEnd::showGameOver() {
-    ShowGameOverMessage(&controls_.window);
+    ShowGameOverMessage(&controls_.window, *behaviour_);
 }
 
 void WindowFrontEnd::open(Dialog which) {
     if (which == Dialog::ExitQuestion) {
-        const bool yes = AskExit(&controls_.window);
+        const bool yes = AskExit(&controls_.window, *behaviour_);
         return behaviour_->closed(which, yes ? Answer::Yes : Answer::No);
     }
     if (!help_ && makeHelp_) help_ = &makeHelp_();
-    if (help_) help_->exec();
+    if (help_) {
+        // Help's one answer is Cancel.
+        const DialogKeyFilter keys(*behaviour_, *help_, [this](Answer) { help_->reject(); });
+        help_->exec();
+    }
     behaviour_->closed(which, Answer::Cancel);
 }
 

@@ -10,6 +10,7 @@
 
 #include "frontend/MainBevels.h"
 #include "frontend/Texts.h"
+#include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
 #include "ui/KeyPressOf.h"
 #include "ui/PainterCanvas.h"
@@ -35,15 +36,6 @@ QLabel* MakeLabel(QWidget* parent, Control which, std::string_view text, const Q
     return label;
 }
 
-// A bevel is painted by the window under it: a widget of its own would be painted and flushed
-// again with every change inside it, a hundred times a second inside the glass frame.
-QWidget* MakeBevelPlace(QWidget* parent) {
-    auto* place = new QWidget(parent);
-    place->setAttribute(Qt::WA_TransparentForMouseEvents);
-    place->setUpdatesEnabled(false);
-    return place;
-}
-
 // Whether every rectangle of the region lies in one of the areas; looked at without building a
 // region, which would cost a heap allocation at every tick.
 bool Covers(const RepaintAreas& areas, const QRegion& region) {
@@ -64,7 +56,7 @@ TMorvo1::TMorvo1()
       Label2(MakeLabel(this, Control::Label2, Texts::ScoreLabel, CounterFont())),
       Label3(MakeLabel(this, Control::Label3, Texts::LevelPlaceholder, WindowFont())),
       Label4(MakeLabel(this, Control::Label4, Texts::ScorePlaceholder, WindowFont())),
-      Bevel3(MakeBevelPlace(this)),
+      Bevel3(MakeControlPlace(this)),
       SpeedButton1(new SpeedButton(this, Button::MoveLeft)),
       SpeedButton2(new SpeedButton(this, Button::Rotate)),
       SpeedButton3(new SpeedButton(this, Button::MoveRight)),
@@ -73,10 +65,10 @@ TMorvo1::TMorvo1()
       SpeedButton6(new SpeedButton(this, Button::Pause)),
       SpeedButton7(new SpeedButton(this, Button::Reset)),
       SpeedButton8(new SpeedButton(this, Button::Close)),
-      Bevel1(MakeBevelPlace(this)),
-      Bevel2(MakeBevelPlace(this)),
+      Bevel1(MakeControlPlace(this)),
+      Bevel2(MakeControlPlace(this)),
       SpeedButton9(new SpeedButton(this, Button::Help)),
-      Bevel4(MakeBevelPlace(this)),
+      Bevel4(MakeControlPlace(this)),
       Label5(MakeLabel(this, Control::Label5, Texts::Title, TitleFont())),
       Label6(MakeLabel(this, Control::Label6, Texts::VersionLabel, VersionFont())),
       Timer1(MakeTimer(this)) {

@@ -2,21 +2,20 @@
 #include "ui/Zelvor2.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
 
-#include "frontend/DialogKeys.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/HelpDialogSurface.h"
 #include "frontend/Texts.h"
-#include "ui/Bevel.h"
+#include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
-#include "ui/KeyPressOf.h"
+#include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
-#include "ui/Resources.h"
 #include "ui/WebLabel.h"
 
 namespace zelvor {
@@ -36,9 +35,11 @@ QLabel* makeTextLabel(QWidget* parent, std::string_view text, HelpControl which,
     return label;
 }
 
-Bevel* makeBevel(QWidget* parent, HelpControl which) {
-    return new Bevel(parent, ToQRect(HelpDialogLayout::geometry(which)),
-                     HelpDialogLayout::IsRaised(which) ? BevelStyle::Raised : BevelStyle::Lowered);
+// The dialog paints the bevels and the icon itself, under its labels.
+QWidget* makePlace(QWidget* parent, HelpControl which) {
+    QWidget* place = MakeControlPlace(parent);
+    place->setGeometry(ToQRect(HelpDialogLayout::geometry(which)));
+    return place;
 }
 
 // Before its first mapping the window manager has not framed the dialog yet; another
@@ -72,7 +73,7 @@ TMorvo2::TMorvo2(QWidget* parent)
     setFont(regular);
 
     using Keys = HelpControl;
-    Bevel2 = makeBevel(this, Keys::Bevel2);
+    Bevel2 = makePlace(this, Keys::Bevel2);
     const auto& table = Texts::KeyTable;
     Label1 = makeTextLabel(this, table[0].key, Keys::Label1, keys);
     Label2 = makeTextLabel(this, table[1].key, Keys::Label2, keys);
@@ -82,31 +83,28 @@ TMorvo2::TMorvo2(QWidget* parent)
     Label6 = makeTextLabel(this, table[1].action, Keys::Label6, regular);
     Label7 = makeTextLabel(this, table[2].action, Keys::Label7, regular);
     Label8 = makeTextLabel(this, table[3].action, Keys::Label8, regular);
-    Bevel1 = makeBevel(this, Keys::Bevel1);
+    Bevel1 = makePlace(this, Keys::Bevel1);
 
     Label9 = new QLabel(ToQString(Texts::CopyrightLine), this);
     Label9->setTextFormat(Qt::PlainText);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setGeometry(Placed(Keys::Label9, *Label9));
 
-    // Without the picture in the resources the dialog still works, with an empty frame.
-    Image1 = new QLabel(this);
-    const QRect iconRect = Placed(Keys::Image1, *Image1);
-    Image1->setPixmap(ProgramIcon().pixmap(iconRect.size()));
-    Image1->setGeometry(iconRect);
-    Bevel3 = makeBevel(this, Keys::Bevel3);
+    Image1 = makePlace(this, Keys::Image1);
+    Bevel3 = makePlace(this, Keys::Bevel3);
 
     Label10 = makeTextLabel(this, Texts::CreditLine, Keys::Label10, regular);
     Label10->setAlignment(Qt::AlignCenter);
-    Bevel4 = makeBevel(this, Keys::Bevel4);
-    Bevel5 = makeBevel(this, Keys::Bevel5);
+    Bevel4 = makePlace(this, Keys::Bevel4);
+    Bevel5 = makePlace(this, Keys::Bevel5);
 
     WebLabel1 = new WebLabel(ToQString(Texts::LinkText), this);
     WebLabel1->setWebAddress(QUrl(ToQString(Texts::WebsiteAddress)));
     WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 
     BitBtn1 = new QPushButton(ToQString(Texts::CancelCaption), this);
-    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the dialog's key handler takes both.
+    // Qt's mnemonic would take Alt+C but not Alt+Shift+C; the shared behaviour answers both, and
+    // C alone, since nothing here takes letters.
     BitBtn1->setShortcut({});
     BitBtn1->setGeometry(Placed(Keys::BitBtn1, *BitBtn1));
     BitBtn1->setToolTip(ToQString(Texts::CancelHint));
@@ -124,13 +122,10 @@ void TMorvo2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TMorvo2::keyPressEvent(QKeyEvent* event) {
-    // Nothing here takes letters, so the button's accelerator answers without Alt as well.
-    if (DialogAnswer(Dialog::Help, KeyPressOf(*event))) {
-        BitBtn1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+void TMorvo2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PainterCanvas canvas(painter);
+    PaintHelpDialogSurface(canvas);
 }
 
 void TMorvo2::centreOnScreen() {

@@ -8,7 +8,6 @@ class QPushButton;
 
 namespace zelvor {
 
-class Bevel;
 class WebLabel;
 
 class TMorvo2 : public QDialog {
@@ -17,7 +16,8 @@ class TMorvo2 : public QDialog {
 public:
     explicit TMorvo2(QWidget* parent = nullptr);
 
-    // Owned by the dialog; declared in the form's order, created in its stacking order.
+    // Owned by the dialog; declared in the form's order, created in its stacking order. The
+    // bevels and the icon are painted by the dialog and keep only their places.
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -27,19 +27,19 @@ public:
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    Bevel* Bevel1 = nullptr;
+    QWidget* Bevel1 = nullptr;
     QLabel* Label9 = nullptr;
-    Bevel* Bevel2 = nullptr;
-    QLabel* Image1 = nullptr;
-    Bevel* Bevel3 = nullptr;
+    QWidget* Bevel2 = nullptr;
+    QWidget* Image1 = nullptr;
+    QWidget* Bevel3 = nullptr;
     QLabel* Label10 = nullptr;
-    Bevel* Bevel4 = nullptr;
-    Bevel* Bevel5 = nullptr;
+    QWidget* Bevel4 = nullptr;
+    QWidget* Bevel5 = nullptr;
     WebLabel* WebLabel1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void centreOnScreen();

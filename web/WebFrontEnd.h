@@ -7,8 +7,8 @@
 #include "frontend/Behaviour.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/MainWindowLayout.h"
-#include "web/ButtonFaces.h"
-#include "web/PixelCanvas.h"
+#include "frontend/ButtonFaces.h"
+#include "frontend/PixelCanvas.h"
 
 namespace zelvor {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/HelpDialogSurface.h"
 #include "frontend/Pictures.h"
+#include "frontend/PixelCanvas.h"
 #include "web/PageDescription.h"
-#include "web/PixelCanvas.h"
 #include "web/WebFrontEnd.h"
 
 namespace zelvor {
@@ -18,23 +18,11 @@ namespace {
 
 PixelCanvas PaintHelpSurface() {
     PixelCanvas surface(HelpDialogLayout::ClientSize());
-    surface.fillRect(MakeRect({}, surface.size()), Palette::Peach);
-    for (int index = 0; index < HelpControlCount; ++index) {
-        const auto control = static_cast<HelpControl>(index);
-        const Rect area = HelpDialogLayout::geometry(control);
-        if (control == HelpControl::Image1)
-            surface.drawPicture(area.topLeft(), PictureOf(PictureName::ProgramIcon), true);
-        else if (control == HelpControl::Bevel1 || control == HelpControl::Bevel2 ||
-                 control == HelpControl::Bevel3 || control == HelpControl::Bevel4 ||
-                 control == HelpControl::Bevel5)
-            PaintBevel(
-                surface, area,
-                HelpDialogLayout::IsRaised(control) ? BevelStyle::Raised : BevelStyle::Lowered);
-    }
+    PaintHelpDialogSurface(surface);
     return surface;
 }
 
-WebFrontEnd* TheGame = nullptr;
+WebFrontEnd* TheFrontEnd = nullptr;
 
 constexpr int LastCodePoint = 0x10FFFF;
 
@@ -52,15 +40,15 @@ std::optional<Button> CheckedButton(int value) {
 }  // namespace
 }  // namespace zelvor
 
-using zelvor::TheGame;
+using zelvor::TheFrontEnd;
 
 extern "C" {
 
 // Makes the game and paints the window; the page has built its controls by then.
 EMSCRIPTEN_KEEPALIVE void zelvor_start() {
-    delete TheGame;
-    TheGame = new zelvor::WebFrontEnd();
-    TheGame->paintWindow();
+    delete TheFrontEnd;
+    TheFrontEnd = new zelvor::WebFrontEnd();
+    TheFrontEnd->paintWindow();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zelvor_description() {
@@ -69,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* zelvor_description() {
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_window_pixels() {
-    return TheGame->window().pixels();
+    return TheFrontEnd->window().pixels();
 }
 
 // The page builds the help dialog with this before the game is made.
@@ -80,13 +68,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelvor_help_pixels() {
 
 // A button held down by the mouse, or let go.
 EMSCRIPTEN_KEEPALIVE void zelvor_press_button(int button, bool down) {
-    if (const auto which = zelvor::CheckedButton(button)) TheGame->pressButton(*which, down);
+    if (const auto which = zelvor::CheckedButton(button)) TheFrontEnd->pressButton(*which, down);
 }
 
 // The caption's width in the window's font; returns the caption's left edge in the button.
 EMSCRIPTEN_KEEPALIVE int zelvor_caption_width(int button, int width) {
     const auto which = zelvor::CheckedButton(button);
-    return which ? TheGame->setCaptionWidth(*which, width) : 0;
+    return which ? TheFrontEnd->setCaptionWidth(*which, width) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const zelvor::Argb* zelvor_picture(int name, bool enabled) {
@@ -96,11 +84,11 @@ EMSCRIPTEN_KEEPALIVE const zelvor::Argb* zelvor_picture(int name, bool enabled) 
 
 // A repaint the page asks for: every cell, and the frames.
 EMSCRIPTEN_KEEPALIVE void zelvor_paint_window() {
-    TheGame->paintWindow();
+    TheFrontEnd->paintWindow();
 }
 
 EMSCRIPTEN_KEEPALIVE void zelvor_tick() {
-    TheGame->behaviour().tick();
+    TheFrontEnd->behaviour().tick();
 }
 
 // A key press as the page read it: a named key or the character typed. Returns
@@ -108,25 +96,25 @@ EMSCRIPTEN_KEEPALIVE void zelvor_tick() {
 EMSCRIPTEN_KEEPALIVE int zelvor_key(int named, int character, bool alt, bool control) {
     const auto key = zelvor::Checked(named, zelvor::NamedKey::Escape);
     if (!key || character < 0 || character > zelvor::LastCodePoint) return zelvor::KeyNotTaken;
-    const zelvor::KeyResult result = TheGame->behaviour().key(
+    const zelvor::KeyResult result = TheFrontEnd->behaviour().key(
         {.named = *key, .character = char32_t(character), .alt = alt, .control = control});
     if (!result.taken) return zelvor::KeyNotTaken;
     return result.answer ? static_cast<int>(*result.answer) : zelvor::KeyTaken;
 }
 
 EMSCRIPTEN_KEEPALIVE void zelvor_click(int button) {
-    if (const auto which = zelvor::CheckedButton(button)) TheGame->behaviour().click(*which);
+    if (const auto which = zelvor::CheckedButton(button)) TheFrontEnd->behaviour().click(*which);
 }
 
 // The page closed help or the exit question with this answer.
 EMSCRIPTEN_KEEPALIVE void zelvor_closed(int dialog, int answer) {
     const auto which = zelvor::Checked(dialog, zelvor::Dialog::GameOver);
     const auto given = zelvor::Checked(answer, zelvor::Answer::Cancel);
-    if (which && given) TheGame->behaviour().closed(*which, *given);
+    if (which && given) TheFrontEnd->behaviour().closed(*which, *given);
 }
 
 // A hidden tab gets about a tick a second.
 EMSCRIPTEN_KEEPALIVE void zelvor_pause_while_hidden() {
-    TheGame->behaviour().pauseWhileHidden();
+    TheFrontEnd->behaviour().pauseWhileHidden();
 }
 }

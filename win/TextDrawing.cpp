@@ -1,6 +1,7 @@
 // DrawText on one line; the text is copied so it ends in a NUL whatever its source.
 #include "win/TextDrawing.h"
 
+#include "frontend/CaptionLayers.h"
 #include "win/CText.h"
 #include "win/GdiCanvas.h"
 #include "win/Scale.h"
@@ -60,13 +61,10 @@ void DrawTextIn(HDC dc, Rect box, const TextLook& look, std::string_view text, U
 }
 
 void DrawCaption(HDC dc, Rect box, const TextLook& look, std::string_view caption, bool enabled) {
-    if (enabled) {
-        DrawTextIn(dc, box, look, caption, DT_VCENTER);
-        return;
+    for (const CaptionLayer& layer : CaptionLayers(enabled)) {
+        const Rect place{box.x + layer.offset.x, box.y + layer.offset.y, box.width, box.height};
+        DrawTextIn(dc, place, {look.font, layer.colour, look.ampersand}, caption, DT_VCENTER);
     }
-    const Rect raised{box.x + 1, box.y + 1, box.width, box.height};
-    DrawTextIn(dc, raised, {look.font, Palette::White, look.ampersand}, caption, DT_VCENTER);
-    DrawTextIn(dc, box, {look.font, Palette::Gray, look.ampersand}, caption, DT_VCENTER);
 }
 
 }  // namespace zelvor

@@ -26,7 +26,8 @@ Size TextSize(HDC dc, const TextLook& look, std::string_view text);
 // DT_VCENTER) to the top-left default.
 void DrawTextIn(HDC dc, Rect box, const TextLook& look, std::string_view text, UINT format = 0);
 
-// A button's caption, left-aligned and centred vertically in its box; a disabled one embossed.
+// A button's caption, left-aligned and centred vertically in its box, in the caption layers'
+// colours rather than the look's: a disabled one embossed.
 void DrawCaption(HDC dc, Rect box, const TextLook& look, std::string_view caption, bool enabled);
 
 }  // namespace zelvor

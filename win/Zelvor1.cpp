@@ -8,6 +8,7 @@
 #include "win/CText.h"
 #include "win/Fonts.h"
 #include "win/GdiCanvas.h"
+#include "win/KeyPressOf.h"
 #include "win/MainBevels.h"
 #include "win/MainLabels.h"
 #include "win/Placement.h"
@@ -33,32 +34,6 @@ HBRUSH SilverBrush() {
 template <typename E>
 std::size_t Index(E which) {
     return static_cast<std::size_t>(which);
-}
-
-NamedKey NamedKeyOf(WPARAM virtualKey) {
-    switch (virtualKey) {
-        case VK_LEFT:
-            return NamedKey::Left;
-        case VK_UP:
-            return NamedKey::Up;
-        case VK_RIGHT:
-            return NamedKey::Right;
-        case VK_DOWN:
-            return NamedKey::Down;
-        case VK_SPACE:
-            return NamedKey::Space;
-        default:
-            return NamedKey::None;
-    }
-}
-
-// The window is an ANSI one: a character past ASCII comes in the system's code page.
-KeyPress Typed(WPARAM character, bool alt) {
-    if (character < 0x80) return {.character = static_cast<char32_t>(character), .alt = alt};
-    const char byte = static_cast<char>(character);
-    wchar_t wide = 0;
-    if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &wide, 1) != 1) return {.alt = alt};
-    return {.character = static_cast<char32_t>(wide), .alt = alt};
 }
 
 }  // namespace
@@ -129,6 +104,7 @@ void TMorvo1::FormCreate() {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i].emplace(window_, static_cast<Button>(i), tooltips);
     behaviour_.emplace(*this, MainWindowLayout::PreviewOrigin());
+    dialogKeys_.emplace(*behaviour_);
 }
 
 void TMorvo1::PaintControls(HDC dc) {

@@ -9,6 +9,7 @@
 
 #include "frontend/Behaviour.h"
 #include "frontend/FrontEnd.h"
+#include "win/DialogKeyRoute.h"
 #include "win/SpeedButton.h"
 #include "win/TickTimer.h"
 #include "win/WindowObject.h"
@@ -57,6 +58,7 @@ private:
     // Where each counter's number stands on the window, so that a shorter one wipes it all.
     std::array<Rect, 2> counterAreas_{};
     std::optional<Behaviour> behaviour_;
+    std::optional<DialogKeyRoute> dialogKeys_;
     TMorvo2* helpDialog_ = nullptr;
 };
 

@@ -1,13 +1,13 @@
-// The help dialog on the system's dialog manager, which gives Esc, Enter, Space and the
-// Cancel button's letter their stock meaning.
+// The help dialog on the system's dialog manager, which gives Enter and Space their stock
+// meaning; Esc and the Cancel button's letter are the shared behaviour's.
 #include "win/Zelvor2.h"
 
 #include <commctrl.h>
 
 #include <cstddef>
 
-#include "frontend/Bevels.h"
 #include "frontend/HelpDialogLayout.h"
+#include "frontend/HelpDialogSurface.h"
 #include "frontend/Pictures.h"
 #include "frontend/SpeedButtonFace.h"
 #include "frontend/Texts.h"
@@ -96,7 +96,8 @@ INT_PTR TMorvo2::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             PaintCancel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            // Esc and Cancel send IDCANCEL; Enter on the focused owner-drawn button sends IDOK.
+            // Esc, the letter and Cancel send IDCANCEL; Enter on the focused owner-drawn button
+            // sends IDOK.
             if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) modalResult_ = IDCANCEL;
             return TRUE;
         default:
@@ -132,40 +133,15 @@ void TMorvo2::FormPaint() {
     HDC dc = BeginPaint(dialog_, &paint);
     const ScaledDc scaled(dc);
     GdiCanvas canvas(dc);
+    PaintHelpDialogSurface(canvas);
     const TextLook text{FontOf(TextRole::Dialog), Palette::Black};
-    for (int i = 0; i < HelpControlCount; ++i) {
-        const auto which = static_cast<HelpControl>(i);
-        const Rect place = HelpDialogLayout::geometry(which);
-        switch (which) {
-            case HelpControl::Bevel1:
-            case HelpControl::Bevel2:
-            case HelpControl::Bevel3:
-            case HelpControl::Bevel4:
-            case HelpControl::Bevel5:
-                PaintBevel(
-                    canvas, place,
-                    HelpDialogLayout::IsRaised(which) ? BevelStyle::Raised : BevelStyle::Lowered);
-                break;
-            case HelpControl::Label1:
-                PaintKeyTable(dc);
-                break;
-            case HelpControl::Label9:
-                DrawTextIn(dc, place, text, Texts::CopyrightLine, DT_CENTER);
-                break;
-            case HelpControl::Image1:
-                canvas.drawPicture(place.topLeft(), PictureOf(PictureName::ProgramIcon), true);
-                break;
-            case HelpControl::Label10:
-                DrawTextIn(dc,
-                           HelpDialogLayout::geometry(which, TextSize(dc, text, Texts::CreditLine)),
-                           text, Texts::CreditLine, DT_CENTER | DT_VCENTER);
-                break;
-            default:
-                // The rest of the key table is painted with its first label; the link and the
-                // button are windows of their own.
-                break;
-        }
-    }
+    PaintKeyTable(dc);
+    DrawTextIn(dc, HelpDialogLayout::geometry(HelpControl::Label9), text, Texts::CopyrightLine,
+               DT_CENTER);
+    DrawTextIn(
+        dc, HelpDialogLayout::geometry(HelpControl::Label10, TextSize(dc, text, Texts::CreditLine)),
+        text, Texts::CreditLine, DT_CENTER | DT_VCENTER);
+    // The link and the button are windows of their own.
     EndPaint(dialog_, &paint);
 }
 
@@ -220,7 +196,9 @@ int TMorvo2::ShowModal() {
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (IsDialogMessageA(dialog_, &message)) continue;
+        // The dialog's keys go the way of every dialog's, before the dialog manager's.
+        if (CallMsgFilterA(&message, MSGF_DIALOGBOX) || IsDialogMessageA(dialog_, &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

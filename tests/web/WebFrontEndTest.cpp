@@ -14,7 +14,7 @@
 #include "frontend/Picture.h"
 #include "web/PageDescription.h"
 #include "web/PageImports.h"
-#include "web/PixelCanvas.h"
+#include "frontend/PixelCanvas.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// A canvas over RGBA pixels in the module's memory, which the page copies to its <canvas>.
+// A canvas over RGBA pixels in memory: the browser copies them to its <canvas>, the tests read
+// them back.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@ namespace zelvor {
 
 class PixelCanvas final : public Canvas {
 public:
-    // The one allocation, at start-up.
-    explicit PixelCanvas(Size size);
+    // The one allocation, at start-up; every pixel starts as the background.
+    explicit PixelCanvas(Size size, Rgb background = Palette::White);
 
     void fillRect(Rect area, Rgb colour) override;
     void drawPicture(Point topLeft, const Picture& picture, bool enabled) override;
@@ -19,6 +20,7 @@ public:
     Size size() const { return size_; }
     // Four bytes a pixel, red first, row after row.
     const std::uint8_t* pixels() const { return rgba_.data(); }
+    Rgb pixel(Point at) const;
 
     // What was drawn since the last call, which the page has yet to copy; then nothing.
     Rect takeDrawnArea();

@@ -1,5 +1,5 @@
 // Each button's look kept between paints, so any change repaints it whole.
-#include "web/ButtonFaces.h"
+#include "frontend/ButtonFaces.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,5 @@
 // Fills and pictures written straight into the pixel buffer, clipped to it.
-#include "web/PixelCanvas.h"
+#include "frontend/PixelCanvas.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,9 +15,18 @@ constexpr std::uint8_t Opaque = 255;
 
 }  // namespace
 
-PixelCanvas::PixelCanvas(Size size)
-    : size_(size),
-      rgba_(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel, Opaque) {}
+PixelCanvas::PixelCanvas(Size size, Rgb background)
+    : size_(size), rgba_(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel) {
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            setPixel(x, y, background);
+}
+
+Rgb PixelCanvas::pixel(Point at) const {
+    const std::uint8_t* pixel =
+        &rgba_[static_cast<std::size_t>(at.y * size_.width + at.x) * BytesPerPixel];
+    return {pixel[0], pixel[1], pixel[2]};
+}
 
 Rect PixelCanvas::clipped(Rect area) const {
     const int left = std::max(area.x, 0);
@@ -53,7 +62,7 @@ void PixelCanvas::drawPicture(Point topLeft, const Picture& picture, bool enable
             const Argb argb = source[static_cast<std::size_t>((y - topLeft.y) * pictureSize.width +
                                                               (x - topLeft.x))];
             // The pictures are opaque but for their background, which lets the surface show.
-            if (argb == TransparentPixel) continue;
+            if (argb >> 24 == 0) continue;
             setPixel(x, y,
                      {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
                       static_cast<std::uint8_t>(argb)});
