@@ -2,9 +2,11 @@
 // of the game's size that repaints, run as "zelvor_play_floor ticking" every 10 ms, the areas a
 // tick at level 7 repaints in the game. A figure's fall
 // by one row changes the cells of its rows before and after, three rows by three columns; when it
-// lands, the next one starts at the top, and the preview and the score change with it. A key
-// repaints the figure's area too.
+// lands, the next one starts at the top, and the preview and the score change with it. A move
+// repaints the figure's area too; a drop repaints it where it was and at the bottom, and the
+// score, which a drop raises.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -47,7 +49,16 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent*) override { repaint(fallArea()); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Down) {
+            repaint(fallArea());
+            return;
+        }
+        QRegion drop(fallArea());
+        drop += FallArea(GlassRows - FallRows);
+        drop += ScoreArea();
+        repaint(drop);
+    }
 
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
@@ -57,10 +68,14 @@ protected:
     }
 
 private:
-    QRect fallArea() const {
+    QRect fallArea() const { return FallArea(row_); }
+    static QRect FallArea(int row) {
         return ToQRect(
-            GlassPainter::GlassCellRect(row_, EntryCol)
-                .united(GlassPainter::GlassCellRect(row_ + FallRows - 1, EntryCol + FallCols - 1)));
+            GlassPainter::GlassCellRect(row, EntryCol)
+                .united(GlassPainter::GlassCellRect(row + FallRows - 1, EntryCol + FallCols - 1)));
+    }
+    static QRect ScoreArea() {
+        return ToQRect(MainWindowLayout::geometry(Control::Label4, ScoreText));
     }
 
     void tick() {
@@ -72,7 +87,7 @@ private:
         const Point preview = MainWindowLayout::PreviewOrigin();
         QRegion landing(fallArea());
         landing += QRect(preview.x, preview.y, PreviewSide, PreviewSide);
-        landing += ToQRect(MainWindowLayout::geometry(Control::Label4, ScoreText));
+        landing += ScoreArea();
         repaint(landing);
     }
 
