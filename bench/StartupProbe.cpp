@@ -1,8 +1,8 @@
 // Start-up, its processor time and peak memory of the game against the floor that shows the same
 // first frame, in rounds of runs on an X server: the floor, the game, the game again for the
-// game against itself, and the one-square floor for context. Rounds are added until each
-// budget's interval can judge it or the figures' time is up. Then the game's wake-ups while it
-// waits for Start.
+// game against itself, and the one-square floor for context, every other round backwards. Rounds
+// are added until each budget's interval can judge it or the figures' time is up. Then the game's
+// wake-ups while it waits for Start.
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -179,10 +179,15 @@ int main() {
     // One run each first, so that all start from warm file caches; it is not counted.
     for (const Program* program : round)
         MeasureOnce(watch, *program);
+    // Every other round runs backwards, so that whatever a run leaves warm for the next weighs on
+    // each program alike, the game and the game again too.
+    const std::vector<Program*> backwards(round.rbegin(), round.rend());
+    int measuredRounds = 0;
     int failedRounds = 0;
     const auto measure = [&](int rounds) {
         for (int count = 0; count < rounds && Clock::now() < figuresEnd; ++count)
-            failedRounds += MeasureRound(watch, round) ? 0 : 1;
+            failedRounds +=
+                MeasureRound(watch, measuredRounds++ % 2 == 0 ? round : backwards) ? 0 : 1;
     };
     measure(FirstRounds);
     while (Clock::now() < figuresEnd && !EveryBudgetJudged(game, floor))

@@ -125,13 +125,18 @@ def load_ratio(driver, game, floor):
 
     while len(game_times) < FIRST_LOADS or (time.monotonic() < end and not judged()):
         for _ in range(LOADS_BETWEEN_JUDGEMENTS):
-            game_times.append(first_glass(driver, game, installs_worker=True))
+            # Every other round loads the game again first, so that whatever a load leaves
+            # behind for the next weighs on both of the game's loads alike.
+            backwards = len(game_times) % 2 == 1
+            first = first_glass(driver, game, installs_worker=True)
             floor_times.append(first_glass(driver, floor, installs_worker=False))
-            again_times.append(first_glass(driver, game, installs_worker=True))
+            second = first_glass(driver, game, installs_worker=True)
+            game_times.append(second if backwards else first)
+            again_times.append(first if backwards else second)
     game_ms, floor_ms = statistics.median(game_times), statistics.median(floor_times)
     print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of "
           f"{len(game_times)})", file=sys.stderr)
-    loads = f"{len(game_times)} rounds of loads: game, floor, game again"
+    loads = f"{len(game_times)} rounds of loads: game, floor, game again, every other backwards"
     verdict.ratio_figure(LOAD_FIGURE, verdict.median_ratio(game_times, floor_times),
                          f"{loads}; medians game {game_ms:.1f} ms, floor {floor_ms:.1f} ms",
                          LOAD_BUDGET)
