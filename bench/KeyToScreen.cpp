@@ -48,7 +48,10 @@ constexpr milliseconds DropQuiet{30};
 constexpr milliseconds NoChangeTimeout{250};
 // Longer than the slowest tick of the first levels.
 constexpr milliseconds TickTimeout{2000};
-constexpr const char* SecondGamePlace = "+500+200";
+// Where each window is moved once it has shown, so that none covers another: the games centre
+// themselves, one over the other.
+constexpr int FloorTop = 400;
+constexpr int SecondGameLeft = 500;
 constexpr double MaxMedianRatio = 1.1;
 constexpr double MaxP99Ratio = 1.5;
 
@@ -207,8 +210,7 @@ int main() {
     LaunchedProgram floorProgram(ZELVOR_PLAY_FLOOR);
     Player floor{"floor"};
     floor.window = x.waitForWindow(floorProgram.pid(), Clock::now() + ShowTimeout);
-    // Beside the first, not over it: a game whose window is covered pauses.
-    LaunchedProgram againProgram(ZELVOR_GAME, {"-geometry", SecondGamePlace});
+    LaunchedProgram againProgram(ZELVOR_GAME);
     Player again{"game again"};
     again.window = x.waitForWindow(againProgram.pid(), Clock::now() + ShowTimeout);
     if (game.window == None || floor.window == None || again.window == None)
@@ -217,6 +219,11 @@ int main() {
         x.watchDamage(player->window);
         x.settle(player->window, FirstPaintQuiet, Clock::now() + SettleLimit);
     }
+    x.place(game.window, 0, 0);
+    x.place(floor.window, 0, FloorTop);
+    x.place(again.window, SecondGameLeft, 0);
+    for (const Player* player : {&game, &floor, &again})
+        x.settle(player->window, FirstPaintQuiet, Clock::now() + SettleLimit);
     for (const Player* player : {&game, &again}) {
         Focus(x, *player);
         x.tap(XK_s);

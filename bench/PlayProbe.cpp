@@ -50,8 +50,9 @@ constexpr milliseconds CountedStretch{200};
 constexpr int CountedStretches = 10;
 constexpr milliseconds KeysHandled{5};
 constexpr milliseconds TickLength{10};
-constexpr const char* FloorPlace = "+600+400";
-constexpr const char* SquarePlace = "+600+100";
+// Where each window is moved once it has shown, so that none covers another.
+constexpr int FloorsLeft = 400;
+constexpr int SquareTop = 400;
 // Each Space adds 5 points; bursts on the first figures take the score past 5000.
 constexpr int SpacesPerBurst = 400;
 constexpr int MaxBursts = 8;
@@ -200,8 +201,6 @@ bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
     return false;
 }
 
-// A floor started beside the game's window, not under it, where the player reads the game's
-// pixels; None when it does not show.
 Window ShowFloor(XSession& x, LaunchedProgram& program) {
     return x.waitForWindow(program.pid(), Clock::now() + ShowTimeout);
 }
@@ -211,10 +210,9 @@ Window ShowFloor(XSession& x, LaunchedProgram& program) {
 // round could not be measured.
 std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
     AllocationCount floorAllocations;
-    LaunchedProgram floorProgram(ZELVOR_PLAY_FLOOR, {"ticking", "-geometry", FloorPlace},
-                                 floorAllocations.environment());
+    LaunchedProgram floorProgram(ZELVOR_PLAY_FLOOR, {"ticking"}, floorAllocations.environment());
     const Window floorWindow = ShowFloor(x, floorProgram);
-    LaunchedProgram squareProgram(ZELVOR_SQUARE_FLOOR, {"ticking", "-geometry", SquarePlace});
+    LaunchedProgram squareProgram(ZELVOR_SQUARE_FLOOR, {"ticking"});
     const Window squareWindow = ShowFloor(x, squareProgram);
     if (floorWindow == None || squareWindow == None) return "a floor did not show";
 
@@ -223,6 +221,11 @@ std::variant<Round, std::string> MeasureRound(XSession& x, pid_t server) {
     const Window gameWindow = x.waitForWindow(gameProgram.pid(), Clock::now() + ShowTimeout);
     if (gameWindow == None) return "the game did not show";
     x.watchDamage(gameWindow);
+    x.settle(gameWindow, FirstPaintQuiet, Clock::now() + SettleLimit);
+    // Beside the game's window, not under it, where the player reads the game's pixels.
+    x.place(gameWindow, 0, 0);
+    x.place(floorWindow, FloorsLeft, 0);
+    x.place(squareWindow, FloorsLeft, SquareTop);
     x.settle(gameWindow, FirstPaintQuiet, Clock::now() + SettleLimit);
     x.focus(gameWindow);
     x.settle(gameWindow, FocusQuiet, Clock::now() + SettleLimit);

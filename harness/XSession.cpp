@@ -115,6 +115,11 @@ void XSession::focus(Window window) {
     XFlush(display_);
 }
 
+void XSession::place(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XFlush(display_);
+}
+
 void XSession::echoKeysTo(std::initializer_list<Window> windows) {
     echo_.assign(windows);
 }

@@ -47,6 +47,8 @@ public:
 
     // Gives the window the keyboard.
     void focus(Window window);
+    // Moves the window's top-left corner to the point of the screen.
+    void place(Window window, int x, int y);
     // Every key typed from now on also reaches these windows, as events sent to each alone, so
     // that floor programs get the same keys as the focused game.
     void echoKeysTo(std::initializer_list<Window> windows);
