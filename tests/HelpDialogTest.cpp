@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/WebLabel.h"
+#include "ui/LinkLabel.h"
 #include "ui/Zelvor2.h"
 
 namespace zelvor::testing {
@@ -353,7 +353,7 @@ protected:
 };
 
 TEST_F(HelpLink, LooksLikeALinkOnlyWhileThePointerIsOverIt) {
-    WebLabel& link = *dialog.WebLabel1;
+    LinkLabel& link = *dialog.WebLabel1;
     const auto expectLook = [&](const QColor& colour, bool underlined) {
         EXPECT_EQ(link.palette().color(link.foregroundRole()), colour);
         EXPECT_EQ(link.font().underline(), underlined);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "tests/GlassText.h"
+#include "ui/LinkLabel.h"
 #include "ui/SpeedButton.h"
-#include "ui/WebLabel.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 

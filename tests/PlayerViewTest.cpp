@@ -12,8 +12,8 @@
 #include <random>
 
 #include "tests/ModalAnswer.h"
+#include "ui/LinkLabel.h"
 #include "ui/SpeedButton.h"
-#include "ui/WebLabel.h"
 #include "ui/Zelvor1.h"
 #include "ui/Zelvor2.h"
 

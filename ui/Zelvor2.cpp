@@ -14,9 +14,9 @@
 #include "frontend/Texts.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
 #include "ui/PainterCanvas.h"
 #include "ui/QtTypes.h"
-#include "ui/WebLabel.h"
 
 namespace zelvor {
 namespace {
@@ -98,7 +98,7 @@ TMorvo2::TMorvo2(QWidget* parent)
     Bevel4 = makePlace(this, Keys::Bevel4);
     Bevel5 = makePlace(this, Keys::Bevel5);
 
-    WebLabel1 = new WebLabel(ToQString(Texts::LinkText), this);
+    WebLabel1 = new LinkLabel(ToQString(Texts::LinkText), this);
     WebLabel1->setWebAddress(QUrl(ToQString(Texts::WebsiteAddress)));
     WebLabel1->setGeometry(Placed(Keys::WebLabel1, *WebLabel1));
 

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace zelvor {
 
-class WebLabel;
+class LinkLabel;
 
 class TMorvo2 : public QDialog {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     QLabel* Label10 = nullptr;
     QWidget* Bevel4 = nullptr;
     QWidget* Bevel5 = nullptr;
-    WebLabel* WebLabel1 = nullptr;
+    LinkLabel* WebLabel1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

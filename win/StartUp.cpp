@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "win/Fonts.h"
+#include "win/LinkLabel.h"
 #include "win/PictureBitmaps.h"
 #include "win/Scale.h"
 #include "win/SpeedButton.h"
-#include "win/WebLabel.h"
 #include "win/Zelvor1.h"
 
 namespace zelvor {
@@ -21,7 +21,7 @@ void PrepareWindows(HINSTANCE instance) {
     MakePictureBitmaps();
     TMorvo1::RegisterWindowClass(instance);
     SpeedButton::RegisterWindowClass(instance);
-    WebLabel::RegisterWindowClass(instance);
+    LinkLabel::RegisterWindowClass(instance);
 }
 
 }  // namespace zelvor

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "win/WebLabel.h"
+#include "win/LinkLabel.h"
 
 namespace zelvor {
 
@@ -34,7 +34,7 @@ private:
 
     HWND dialog_ = nullptr;
     HWND BitBtn1 = nullptr;
-    std::optional<WebLabel> WebLabel1;
+    std::optional<LinkLabel> WebLabel1;
     bool shownBefore_ = false;
     int modalResult_ = 0;
 };

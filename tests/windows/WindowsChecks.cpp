@@ -357,7 +357,7 @@ constexpr FailedStart FailedStarts[] = {
     {"class", "the window class TMorvo1"},
     {"window", "a window of the class TMorvo1"},
     {"control", "a window of the class ZelvorSpeedButton"},
-    {"help", "a window of the class ZelvorWebLabel"},
+    {"help", "a window of the class ZelvorLinkLabel"},
 };
 
 // Run as a program of its own, since the failure ends it: makes only what the stage allows,

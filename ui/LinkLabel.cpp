@@ -1,5 +1,5 @@
 // Hover look and click-to-open of the link label.
-#include "ui/WebLabel.h"
+#include "ui/LinkLabel.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,22 +20,22 @@ bool isOpenable(const QUrl& address) {
 
 }  // namespace
 
-WebLabel::WebLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
 }
 
-void WebLabel::enterEvent(QEnterEvent* event) {
+void LinkLabel::enterEvent(QEnterEvent* event) {
     showLook(true);
     QLabel::enterEvent(event);
 }
 
-void WebLabel::leaveEvent(QEvent* event) {
+void LinkLabel::leaveEvent(QEvent* event) {
     showLook(false);
     QLabel::leaveEvent(event);
 }
 
-void WebLabel::mousePressEvent(QMouseEvent* event) {
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
     // Keeping the press makes the matching release come back to this label.
     if (event->button() == Qt::LeftButton) {
         event->accept();
@@ -44,7 +44,7 @@ void WebLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         openWebAddress();
         event->accept();
@@ -53,7 +53,7 @@ void WebLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-void WebLabel::showLook(bool hovered) {
+void LinkLabel::showLook(bool hovered) {
     QPalette look = palette();
     look.setColor(QPalette::WindowText, hovered ? ToQColor(Palette::Blue) : restingColour());
     setPalette(look);
@@ -66,13 +66,13 @@ void WebLabel::showLook(bool hovered) {
     setFont(style);
 }
 
-QColor WebLabel::restingColour() const {
+QColor LinkLabel::restingColour() const {
     const QPalette resting =
         parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     return resting.color(QPalette::WindowText);
 }
 
-void WebLabel::openWebAddress() const {
+void LinkLabel::openWebAddress() const {
     if (!gotoWebAddress_ || !isOpenable(webAddress_)) return;
     // A desktop without a handler for the address is no error worth telling the player about.
     QDesktopServices::openUrl(webAddress_);

@@ -6,11 +6,11 @@
 
 namespace zelvor {
 
-class WebLabel : public QLabel {
+class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    WebLabel(const QString& text, QWidget* parent);
+    LinkLabel(const QString& text, QWidget* parent);
 
     void setGotoWebAddress(bool enabled) { gotoWebAddress_ = enabled; }
     void setWebAddress(const QUrl& address) { webAddress_ = address; }

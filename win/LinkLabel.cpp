@@ -1,5 +1,5 @@
 // The pointer's leaving is reported once asked for, so each entry asks again.
-#include "win/WebLabel.h"
+#include "win/LinkLabel.h"
 
 #include <shellapi.h>
 #include <windowsx.h>
@@ -14,51 +14,39 @@
 namespace zelvor {
 namespace {
 
-constexpr const char* ClassName = "ZelvorWebLabel";
+constexpr const char* ClassName = "ZelvorLinkLabel";
 
 TextLook LookOf(bool hovered) {
     return hovered ? TextLook{UnderlinedDialogFont(), Palette::Blue}
                    : TextLook{FontOf(TextRole::Dialog), Palette::Black};
 }
 
-int ShowCommand(TWindowShowStyle style) {
-    switch (style) {
-        case TWindowShowStyle::swMaximize:
-            return SW_SHOWMAXIMIZED;
-        case TWindowShowStyle::swMinimize:
-            return SW_MINIMIZE;
-        case TWindowShowStyle::swNormal:
-            break;
-    }
-    return SW_SHOWNORMAL;
-}
-
 }  // namespace
 
-void WebLabel::RegisterWindowClass(HINSTANCE instance) {
+void LinkLabel::RegisterWindowClass(HINSTANCE instance) {
     Register(instance, {ClassName, LoadCursor(nullptr, IDC_ARROW)});
 }
 
-WebLabel::WebLabel(HWND parent, Point topLeft, std::string_view text)
+LinkLabel::LinkLabel(HWND parent, Point topLeft, std::string_view text)
     : topLeft_(topLeft), text_(text) {
     create(ClassName, CText(text).c_str(), WS_CHILD | WS_VISIBLE, {}, parent);
     place();
 }
 
-void WebLabel::place() {
+void LinkLabel::place() {
     HDC dc = GetDC(window_);
     const Rect area = Scaled(MakeRect(topLeft_, TextSize(dc, LookOf(false), text_)));
     ReleaseDC(window_, dc);
     MoveWindow(window_, area.x, area.y, area.width, area.height, TRUE);
 }
 
-void WebLabel::setHovered(bool hovered) {
+void LinkLabel::setHovered(bool hovered) {
     if (hovered == hovered_) return;
     hovered_ = hovered;
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-LRESULT WebLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT LinkLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEMOVE:
             if (!hovered_) {
@@ -83,13 +71,13 @@ LRESULT WebLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void WebLabel::paint(HDC dc, Rect client) {
+void LinkLabel::paint(HDC dc, Rect client) {
     // Opaque: the label fills its rectangle with the dialog's colour before its text.
     GdiCanvas(dc).fillRect(client, Palette::Peach);
     DrawTextIn(dc, client, LookOf(hovered_), text_);
 }
 
-void WebLabel::open() const {
+void LinkLabel::open() const {
     // The default action, without an owner, parameters or working directory; a failure shows
     // nothing and leaves the dialog as it is.
     const CText address(WebAddress);
@@ -97,7 +85,8 @@ void WebLabel::open() const {
     execute.cbSize = sizeof(execute);
     execute.fMask = SEE_MASK_FLAG_NO_UI;
     execute.lpFile = address.c_str();
-    execute.nShow = ShowCommand(WindowShowStyle);
+    // The help dialog's link shows the website maximised.
+    execute.nShow = SW_SHOWMAXIMIZED;
     ShellExecuteExA(&execute);
 }
 

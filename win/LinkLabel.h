@@ -11,21 +11,17 @@
 
 namespace zelvor {
 
-// How the window that shows the opened address comes up.
-enum class TWindowShowStyle { swMaximize, swMinimize, swNormal };
-
-class WebLabel final : public WindowObject {
+class LinkLabel final : public WindowObject {
 public:
     static void RegisterWindowClass(HINSTANCE instance);
 
     // Sized to its text at topLeft; its background is the parent's colour.
-    WebLabel(HWND parent, Point topLeft, std::string_view text);
+    LinkLabel(HWND parent, Point topLeft, std::string_view text);
     // Moves and sizes the label at the current scale factor.
     void place();
     bool GotoWebAddress = true;
     // The program's own fixed https address; nothing from outside reaches the shell.
     std::string_view WebAddress;
-    TWindowShowStyle WindowShowStyle = TWindowShowStyle::swMaximize;
 
 private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
