@@ -120,7 +120,7 @@ void FullRepaint(benchmark::State& state, TMorvo1& window) {
     for (auto _ : state) {
         glassPainter.FullRepaint = true;
         const Clock::time_point start = Clock::now();
-        glassPainter.FormPaint(painterCanvas, window.game());
+        glassPainter.FormPaint(painterCanvas, window.game(), {});
         const double seconds = SecondsSince(start);
         if (glassPainter.cellsPaintedLast() != GlassCells)
             return state.SkipWithError("not every cell was painted");

@@ -48,12 +48,14 @@ void Behaviour::setUp(Point previewOrigin) {
     painter_.setPreviewOrigin(previewOrigin);
     for (int i = 0; i < ButtonCount; ++i)
         setButtonEnabled(static_cast<Button>(i), EnabledAtStart(static_cast<Button>(i)));
+    describeGameState();
 }
 
 void Behaviour::tick() {
     // A tick the platform had already queued when the timer stopped is dropped here.
     if (ended_ || !timerEnabled_) return;
     game_.Timer1Timer();
+    describeGameState();
 }
 
 KeyResult Behaviour::key(const KeyPress& press) {
@@ -91,6 +93,11 @@ KeyResult Behaviour::dialogKey(const KeyPress& press) const {
 
 void Behaviour::click(Button which) {
     if (ended_ || dialog_ != Dialog::None || !buttonEnabled(which)) return;
+    press(which);
+    describeGameState();
+}
+
+void Behaviour::press(Button which) {
     switch (which) {
         case Button::MoveLeft:
             return asOnePaint([&] { game_.MoveLeft(); });
@@ -128,6 +135,17 @@ void Behaviour::closed(Dialog which, Answer answer) {
     dialog_ = Dialog::None;
     if (which == Dialog::Help) setTickEnabled(timerBeforeHelp_);
     if (which == Dialog::ExitQuestion && answer == Answer::Yes) end();
+    describeGameState();
+}
+
+// A tick or a button stops and starts the timer on its way: the state is taken once it is done.
+void Behaviour::describeGameState() {
+    // Help holds the timer, not the game.
+    const bool ticking = dialog_ == Dialog::Help ? timerBeforeHelp_ : timerEnabled_;
+    const GameState state = GameStateOf(ticking, buttonEnabled(Button::Pause), aGameHasEnded_);
+    if (state == describedState_) return;
+    describedState_ = state;
+    frontEnd_.describeGameState(GameStateDescription(state));
 }
 
 void Behaviour::end() {
@@ -141,9 +159,9 @@ void Behaviour::pauseWhileHidden() {
     click(Button::Pause);
 }
 
-void Behaviour::paint(Canvas& canvas) {
+void Behaviour::paint(Canvas& canvas, const RepaintAreas& repainted) {
     painter_.FullRepaint = !repaintingChanges_;
-    painter_.FormPaint(canvas, game_);
+    painter_.FormPaint(canvas, game_, repainted);
     painter_.FullRepaint = true;
     if (game_.NextShape() == describedShape_ && game_.NextColor() == describedColour_) return;
     describedShape_ = game_.NextShape();
@@ -181,6 +199,7 @@ void Behaviour::setButtonEnabled(Button which, bool enabled) {
 void Behaviour::showGameOver() {
     // Over the exit question, if the game ended while it was open.
     const Dialog below = dialog_;
+    aGameHasEnded_ = true;
     dialog_ = Dialog::GameOver;
     frontEnd_.showGameOver();
     dialog_ = below;

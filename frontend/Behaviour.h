@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frontend/FrontEnd.h"
+#include "frontend/GameStates.h"
 #include "frontend/GlassPainter.h"
 #include "frontend/KeyPress.h"
 #include "game/Game.h"
@@ -41,9 +42,10 @@ public:
     // A window the player cannot see pauses the game, as the Pause button would.
     void pauseWhileHidden();
 
-    // Draws the glass and the preview: the changed cells while the game repaints them, every
-    // cell for any other paint.
-    void paint(Canvas& canvas);
+    // Draws the glass and the preview: every cell for a system paint; while the game repaints,
+    // the changed cells and every cell in the areas the front end repaints.
+    void paint(Canvas& canvas) { paint(canvas, {}); }
+    void paint(Canvas& canvas, const RepaintAreas& repainted);
 
     bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
     int tickLength() const { return tickLength_; }
@@ -77,6 +79,9 @@ private:
     // The preview's place and the buttons' starting states.
     void setUp(Point previewOrigin);
     KeyResult dialogKey(const KeyPress& press) const;
+    void press(Button which);
+    // Tells the front end the game's state when an input has left it changed.
+    void describeGameState();
     // Runs a figure command, whose placements reach the screen as one repaint once it is done:
     // a drop puts its figure in every row on its way down.
     template <typename Command>
@@ -96,6 +101,8 @@ private:
     Dialog dialog_ = Dialog::None;
     bool timerBeforeHelp_ = false;
     bool ended_ = false;
+    bool aGameHasEnded_ = false;
+    std::optional<GameState> describedState_;
     std::uint8_t describedShape_ = ShapeCount;
     ColorCode describedColour_ = EmptyCell;
     // Last: it speaks to the platform above as it is made.

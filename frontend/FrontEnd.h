@@ -1,10 +1,12 @@
 // What a front end does for the shared behaviour, and nothing more:
 //
 //   startTimer(ms), stopTimer()  a bare periodic timer that calls Behaviour::tick()
-//   repaint(areas)               paints the areas through Behaviour::paint() before it returns
+//   repaint(areas)               paints the areas through Behaviour::paint() before it returns,
+//                                handing it the areas it repaints (these or wider ones)
 //   setCaption(counter, text)    shows a counter's number
 //   setButtonEnabled(button, on) greys a button out or back
 //   describeNextFigure(text)     words for the preview, for screen readers
+//   describeGameState(text)      words for the game's state, for screen readers, at each change
 //   showGameOver()               the modal game-over message; returns once it is answered
 //   open(dialog)                 the exit question or help; reports to Behaviour::closed()
 //   close()                      ends the program (a page shows that the game has ended)
@@ -34,6 +36,7 @@ public:
     virtual void setCaption(Counter which, std::string_view text) = 0;
     virtual void setButtonEnabled(Button which, bool enabled) = 0;
     virtual void describeNextFigure(std::string_view text) = 0;
+    virtual void describeGameState(std::string_view text) = 0;
 
     // Modal: ticks keep arriving while the message is open.
     virtual void showGameOver() = 0;

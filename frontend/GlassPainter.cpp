@@ -33,6 +33,12 @@ struct Band {
     int lastCol = -1;
 };
 
+bool Meets(const RepaintAreas& areas, const Rect& rect) {
+    for (const Rect& area : areas.rects())
+        if (area.overlaps(rect)) return true;
+    return false;
+}
+
 Rect BandRect(const Band& band) {
     return GlassPainter::GlassCellRect(band.firstRow, band.firstCol)
         .united(GlassPainter::GlassCellRect(band.lastRow, band.lastCol));
@@ -100,7 +106,7 @@ void GlassPainter::PaintCell(Canvas& canvas, Rect cell, Rgb colour, bool filled)
     canvas.fillRect({x + 1, y, last - 1, 1}, Palette::White);
 }
 
-void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
+void GlassPainter::FormPaint(Canvas& canvas, const Game& game, const RepaintAreas& repainted) {
     if (FullRepaint) forgetShownGlass();
 
     const GlassGrid& glass = game.model().glass();
@@ -120,7 +126,7 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
         for (int col = 0; col < GlassCols; ++col) {
             const ColorCode code = glass.at(row, col);
             auto& shown = ShownGlass[static_cast<std::size_t>(row * GlassCols + col)];
-            if (code == shown) {
+            if (code == shown && !Meets(repainted, GlassCellRect(row, col))) {
                 paintRun();
                 continue;
             }
@@ -142,7 +148,7 @@ void GlassPainter::FormPaint(Canvas& canvas, const Game& game) {
     }
 
     // Most repaints are a figure's step inside the glass: the preview's cells stay as drawn.
-    if (changedPreviewArea(game).empty()) return;
+    if (changedPreviewArea(game).empty() && !Meets(repainted, previewArea())) return;
     const ShapeTemplate& next = ShapeTemplates[game.NextShape()];
     const Rgb nextColour = Palette::CellColours[game.NextColor()];
     for (int row = 0; row < PreviewRows; ++row)

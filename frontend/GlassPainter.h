@@ -28,8 +28,10 @@ public:
     Point previewOrigin() const { return preview_; }
 
     // Paints the cells that differ from what was last painted (every cell, for a system
-    // paint), then the preview if it shows another figure.
-    void FormPaint(Canvas& canvas, const Game& game);
+    // paint), then the preview if it shows another figure. A surface need not keep its earlier
+    // pixels where it is repainted (Qt's Wayland backing store clears them), so every cell and
+    // the preview are also painted wherever they meet the areas repainted.
+    void FormPaint(Canvas& canvas, const Game& game, const RepaintAreas& repainted);
 
     // The next paint draws every cell and the preview.
     void forgetShownGlass() {

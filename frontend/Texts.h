@@ -79,5 +79,10 @@ inline constexpr std::string_view GlassDescription =
 inline constexpr std::string_view NextFigureName = "Next figure";
 inline constexpr std::string_view LevelDescription = "Level";
 inline constexpr std::string_view ScoreDescription = "Score";
+// The main window's description, in each state of the game.
+inline constexpr std::string_view NotStartedDescription = "Game not started";
+inline constexpr std::string_view RunningDescription = "Game running";
+inline constexpr std::string_view PausedDescription = "Game paused";
+inline constexpr std::string_view OverDescription = "Game over";
 
 }  // namespace zelvor::Texts

@@ -14,6 +14,14 @@ ensure_packages() {
         fi
         sudo=(sudo)
     fi
+    # A package of another architecture (wine32:i386) needs that architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\(.*\)$/\1/p' | sort -u); do
+        [ "$architecture" = "$(dpkg --print-architecture)" ] && continue
+        dpkg --print-foreign-architectures | grep -qx "$architecture" && continue
+        echo "Adding the $architecture architecture"
+        "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     echo "Installing ${missing[*]}"
     # Another apt on the machine (an unattended upgrade, a second build) is waited for, not failed on.
     local wait=(-o DPkg::Lock::Timeout=600)
@@ -27,16 +35,20 @@ ensure_packages() {
 GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
     fonts-liberation fonts-kaushanscript librsvg2-bin)
 # What the tests need beyond that: GoogleTest, an X server with key input for the real window,
-# the validators of the desktop entry and the AppStream metadata, and clang with libFuzzer.
+# the validators of the desktop entry and the AppStream metadata, clang with libFuzzer; weston,
+# Qt's Wayland platform and Xlib with its damage and test extensions, for the window on Wayland;
+# and a session bus with AT-SPI and its Python binding to listen as a screen reader.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
-    libclang-rt-14-dev)
+    libclang-rt-14-dev weston qt6-wayland libx11-dev libxdamage-dev libxext-dev libxtst-dev
+    dbus-daemon at-spi2-core python3-pyatspi)
 # What making the Debian package needs beyond the game: dpkg-shlibdeps, and lintian to check it.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, and the native
 # compiler for the tool that writes its icon.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix)
-# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool.
-WINE_PACKAGES=(wine wine64)
+# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool: the
+# 64-bit loader, and the 32-bit one, which Debian keeps in the i386 architecture.
+WINE_PACKAGES=(wine wine64 wine32:i386)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
 # core's tests in wasm, and headless Chromium driven by Selenium tests it. The native compiler
 # and zlib build the tools that draw its icons and write its manifest.

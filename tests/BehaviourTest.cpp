@@ -310,6 +310,56 @@ TEST_F(BehaviourTest, GameOverTakesEscAsOkAndLeavesOnlyStart) {
     EXPECT_FALSE(window.timerRunning());
 }
 
+// Screen readers are told the game's state at each change, and only then: Help holds the timer
+// but not the game, and Reset starts the game again without stopping it.
+TEST_F(BehaviourTest, TheGameStateIsDescribedAtEachChange) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(window.gameStateWords(), Words{"Game not started"});
+    // Help stays open until it is closed, as on the page, between two steps.
+    const auto openHelp = [&] { behaviour().click(Button::Help); };
+    const auto closeHelp = [&] { behaviour().closed(Dialog::Help, Answer::Cancel); };
+    const std::pair<std::function<void()>, Words> steps[] = {
+        {openHelp, {}},
+        {closeHelp, {}},
+        {[&] { behaviour().click(Button::Start); }, {"Game running"}},
+        {[&] { window.nextTick(); }, {}},
+        {openHelp, {}},
+        {[&] { window.advance(2000); }, {}},
+        {closeHelp, {}},
+        {[&] { behaviour().click(Button::Pause); }, {"Game paused"}},
+        {openHelp, {}},
+        {closeHelp, {}},
+        {[&] { behaviour().key(Typed('p')); }, {"Game running"}},
+        {[&] { behaviour().click(Button::Reset); }, {}},
+        {[&] { behaviour().pauseWhileHidden(); }, {"Game paused"}},
+        {[&] { behaviour().click(Button::Pause); }, {"Game running"}},
+    };
+    std::size_t heard = window.gameStateWords().size();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].first();
+        const Words& words = window.gameStateWords();
+        EXPECT_EQ(Words(words.begin() + static_cast<std::ptrdiff_t>(heard), words.end()),
+                  steps[i].second)
+            << "step " << i;
+        heard = words.size();
+    }
+
+    // Landed cells under the entry row: the next figure cannot come in.
+    window.nextTick();
+    for (int col = 1; col < 19; ++col)
+        window.game().model().glass().at(1, col) = 1;
+    window.whileGameOverShown = [&] {
+        EXPECT_EQ(window.gameStateWords().back(), "Game running") << "while the message is open";
+    };
+    while (window.gameOverCount() == 0 && window.timerRunning())
+        window.nextTick();
+    ASSERT_EQ(window.gameOverCount(), 1);
+    EXPECT_EQ(window.gameStateWords().back(), "Game over");
+    behaviour().click(Button::Start);
+    EXPECT_EQ(window.gameStateWords().back(), "Game running");
+    EXPECT_EQ(window.gameStateWords().size(), heard + 2);
+}
+
 TEST_F(BehaviourTest, AHiddenWindowPausesARunningGameOnly) {
     behaviour().pauseWhileHidden();
     EXPECT_EQ(ShownButtons(), "000010011") << "not started: nothing to pause";

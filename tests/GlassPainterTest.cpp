@@ -75,10 +75,10 @@ class GlassPainterTest : public GameFixture {
 protected:
     GlassPainterTest() { painter.setPreviewOrigin(PreviewAt); }
 
-    // The game's own repaint, as the front ends run it.
+    // The game's own repaint of the areas it changed, as the front ends run it.
     void GameRepaint() {
         painter.FullRepaint = false;
-        painter.FormPaint(canvas, *game);
+        painter.FormPaint(canvas, *game, painter.changedAreas(*game));
         painter.FullRepaint = true;
     }
 
@@ -124,13 +124,13 @@ constexpr std::array<const char*, 7> PreviewOfShape{
 TEST_F(GlassPainterTest, PreviewShowsEachShapeInItsTopTwoRows) {
     for (std::uint8_t shape = 0; shape < 7; ++shape) {
         NewGameWithNextShape(shape);
-        painter.FormPaint(canvas, *game);
+        painter.FormPaint(canvas, *game, {});
         EXPECT_EQ(PreviewText(), PreviewOfShape[shape]) << int{shape};
     }
 }
 
 TEST_F(GlassPainterTest, FirstPaintDrawsEveryCellNavy) {
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
     EXPECT_EQ(painter.cellsPaintedLast(), 437);
     // Each row of empty cells is one fill, not nineteen.
     const Rect glassArea{5, 6, 19 * 14, 23 * 14};
@@ -145,52 +145,49 @@ TEST_F(GlassPainterTest, FirstPaintDrawsEveryCellNavy) {
     EXPECT_EQ(canvas.pixel(5, 328), Untouched);
 }
 
-TEST_F(GlassPainterTest, FallRepaintsOnlyTheCellsItLeftAndEntered) {
+// The surface need not keep its pixels where it is repainted: every pixel of the band a fall
+// repaints comes out as the glass shows it, and nothing outside the band is touched.
+TEST_F(GlassPainterTest, FallRepaintsEveryCellOfTheBandItLeftAndEntered) {
     StartAndSpawn();
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
     const GlassGrid before = glass();
     platform.nextTick();  // one row down
     ASSERT_NE(glass(), before);
 
-    const Rect changed = painter.changedAreas(*game).bounds();
+    const RepaintAreas areas = painter.changedAreas(*game);
+    ASSERT_EQ(areas.rects().size(), 1u);
+    const Rect band = areas.rects()[0];
+    // A figure is at most four rows high: it left one row and entered another.
+    EXPECT_LE(band.height, 5 * 14);
+    canvas.fillRect(band, Untouched);
     canvas.forgetFills();
     GameRepaint();
 
-    int changedCells = 0;
+    int cellsInBand = 0;
     for (int row = 0; row < 23; ++row)
-        for (int col = 0; col < 19; ++col)
+        for (int col = 0; col < 19; ++col) {
+            const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
             if (glass().at(row, col) != before.at(row, col)) {
-                ++changedCells;
-                const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
-                EXPECT_EQ(changed.united(cell), changed) << row << "," << col;
-                const Rgb colour = CodeColours[glass().at(row, col)];
-                EXPECT_EQ(canvas.pixel(cell.x + 7, cell.y + 7), colour) << row << "," << col;
+                EXPECT_EQ(band.united(cell), band) << row << "," << col;
             }
-    EXPECT_EQ(painter.cellsPaintedLast(), changedCells);
-    EXPECT_LE(changedCells, 8);
-    const Rect preview{PreviewAt.x, PreviewAt.y, 36, 18};
-    for (const Rect& fill : canvas.fills()) {
-        const bool inPreview = preview.united(fill) == preview;
-        // A fill may span changed cells side by side, and no cell that stayed as it was.
-        bool onChangedCellsOnly = true;
-        bool onCells = false;
-        for (int row = 0; row < 23; ++row)
-            for (int col = 0; col < 19; ++col) {
-                const Rect cell{5 + col * 14, 6 + row * 14, 14, 14};
-                if (!fill.overlaps(cell)) continue;
-                onCells = true;
-                onChangedCellsOnly =
-                    onChangedCellsOnly && glass().at(row, col) != before.at(row, col);
-            }
-        EXPECT_TRUE(inPreview || (onCells && onChangedCellsOnly)) << fill.x << "," << fill.y;
-    }
+            if (!band.overlaps(cell)) continue;
+            ++cellsInBand;
+            const Rgb colour = CodeColours[glass().at(row, col)];
+            EXPECT_EQ(canvas.pixel(cell.x + 7, cell.y + 7), colour) << row << "," << col;
+        }
+    EXPECT_EQ(painter.cellsPaintedLast(), cellsInBand);
+    for (int y = band.y; y < band.bottom(); ++y)
+        for (int x = band.x; x < band.right(); ++x)
+            ASSERT_NE(canvas.pixel(x, y), Untouched) << "left unpainted at " << x << "," << y;
+    for (const Rect& fill : canvas.fills())
+        EXPECT_EQ(band.united(fill), band) << fill.x << "," << fill.y;
 }
 
 // A drop changes cells at the top and at the bottom of the glass: two areas, and none of the
 // rows between them.
 TEST_F(GlassPainterTest, ADropRepaintsWhereTheFigureLeftAndWhereItLandedOnly) {
     StartAndSpawn();
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
     const GlassGrid before = glass();
     game->Put();
     const RepaintAreas areas = painter.changedAreas(*game);
@@ -214,7 +211,7 @@ TEST_F(GlassPainterTest, ADropRepaintsWhereTheFigureLeftAndWhereItLandedOnly) {
 }
 
 TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsNothing) {
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
     EXPECT_TRUE(painter.changedAreas(*game).empty());
     canvas.forgetFills();
     GameRepaint();
@@ -224,8 +221,8 @@ TEST_F(GlassPainterTest, RepaintWithNothingChangedDrawsNothing) {
 
 TEST_F(GlassPainterTest, SystemPaintAndForgottenGlassRedrawEveryCell) {
     StartAndSpawn();
-    painter.FormPaint(canvas, *game);
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
+    painter.FormPaint(canvas, *game, {});
     EXPECT_EQ(painter.cellsPaintedLast(), 437);
 
     painter.forgetShownGlass();
@@ -236,7 +233,7 @@ TEST_F(GlassPainterTest, SystemPaintAndForgottenGlassRedrawEveryCell) {
 }
 
 TEST_F(GlassPainterTest, PreviewFollowsTheNextFigure) {
-    painter.FormPaint(canvas, *game);
+    painter.FormPaint(canvas, *game, {});
     EXPECT_TRUE(painter.changedPreviewArea(*game).empty());
     // Each figure that comes in draws a new next figure; the game's repaint shows it.
     for (int figure = 0; figure < 5; ++figure) {

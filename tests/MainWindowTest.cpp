@@ -77,13 +77,14 @@ TEST_F(MainWindowTest, LayoutAfterCreation) {
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
 }
 
-TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheChanged) {
+TEST_F(MainWindowTest, SystemPaintDrawsEveryCellAndGameRepaintOnlyTheFallsRows) {
     EXPECT_EQ(Screen().pixelColor(5, 6), Navy);
     StartAndSpawn();
     const int row = window.game().model().figure().FigRow;
     window.game().Timer1Timer();
     ASSERT_EQ(window.game().model().figure().FigRow, row + 1);
-    EXPECT_LE(window.painter().cellsPaintedLast(), 8);
+    // The rows a new figure left and entered, across its width: at most three by three cells.
+    EXPECT_LE(window.painter().cellsPaintedLast(), 9);
 
     window.repaint();
     EXPECT_EQ(window.painter().cellsPaintedLast(), GlassCells);

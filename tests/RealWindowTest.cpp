@@ -41,7 +41,7 @@ TEST_F(RealWindow, OpensWithAnEmptyGlassAndAFigureInThePreview) {
     ExpectOpenedEmpty(LookAtStartUp());
 }
 
-TEST_F(RealWindow, FirstFigureComesAsPreviewedMovesLeftAndDropsToTheFloor) {
+TEST_F(RealWindow, FirstFigureComesAsPreviewedMovesLeftTurnsAndDropsToTheFloor) {
     const Seen startUp = LookAtStartUp();
     ASSERT_EQ(startUp.glass.count(EmptyCode), GlassCells) << Describe(startUp);
     const SeenFigure previewed = FigureInPreview(startUp.preview);
@@ -62,14 +62,49 @@ TEST_F(RealWindow, FirstFigureComesAsPreviewedMovesLeftAndDropsToTheFloor) {
     EXPECT_LE(left.bounds().top(), entering.bounds().top() + GravityRowsTolerated)
         << Describe(moved);
 
+    // A square turns into itself; every other figure shows its next orientation.
+    const std::string turned = TurnedPattern(left.pattern());
+    game_.Press({QStringLiteral("Up")});
+    const Seen turn = LookUntilFalling(
+        [&](const SeenFigure& figure) { return figure.pattern() == turned; }, KeyTimeoutMs);
+    EXPECT_EQ(Falling(turn).pattern(), turned) << Describe(turn);
+    EXPECT_EQ(Falling(turn).colour, left.colour) << Describe(turn);
+    EXPECT_EQ(Falling(turn).bounds().left(), EntryCol - 1) << Describe(turn);
+
     game_.Press({QStringLiteral("space")});
     const Seen dropped = LookUntilFalling(
         [](const SeenFigure& figure) { return figure.bounds().bottom() == FloorRow; },
         KeyTimeoutMs);
     const SeenFigure down = Falling(dropped);
-    ASSERT_TRUE(SameFigure(down, previewed)) << Describe(dropped);
+    EXPECT_EQ(down.pattern(), turned) << Describe(dropped);
+    EXPECT_EQ(down.colour, previewed.colour) << Describe(dropped);
     EXPECT_EQ(down.bounds().bottom(), FloorRow) << Describe(dropped);
     EXPECT_EQ(down.bounds().left(), EntryCol - 1) << Describe(dropped);
+}
+
+TEST_F(RealWindow, PauseStopsTheFallAndPauseAgainResumesIt) {
+    StartAndWaitForFirstFigure();
+    game_.Press({QStringLiteral("p")});
+    const Seen paused = ExpectStandingStill();
+    game_.Press({QStringLiteral("p")});
+    ExpectFallingAgain(paused);
+}
+
+TEST_F(RealWindow, HelpStopsTheFallAndEscClosesIt) {
+    const QString title = QStringLiteral("^Help$");
+    StartAndWaitForFirstFigure();
+    game_.Press({QStringLiteral("h")});
+    ASSERT_FALSE(TakeWindow(title, false).isEmpty()) << "no dialog titled \"Help\" showed after h";
+    const Seen stopped = ExpectStandingStill();
+    game_.Press({QStringLiteral("Escape")});
+    EXPECT_TRUE(WaitForWindowToClose(title)) << "the help dialog stayed open after Esc";
+    game_.FocusMain();
+    ExpectFallingAgain(stopped);
+}
+
+TEST_F(RealWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
+    StartAndWaitForFirstFigure();
+    PlayUntilGameOverAndAnswerOk();
 }
 
 TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
@@ -118,7 +153,9 @@ TEST_F(RealWindow, DroppedFiguresStackWhereTheyWereSent) {
         PictureTimeoutMs);
     EXPECT_TRUE(SameFigure(Falling(picture), previewed)) << Describe(picture);
     EXPECT_EQ(picture.glass.count(Unreadable), 0) << Describe(picture);
-    const QString path = QStringLiteral(ZELVOR_SCREENSHOT);
+    // Each platform's run has a picture of its own.
+    const QString path =
+        qEnvironmentVariable("ZELVOR_SCREENSHOT", QStringLiteral(ZELVOR_SCREENSHOT));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     EXPECT_TRUE(picture.image.save(path, "PNG")) << "could not write " << path.toStdString();
 }

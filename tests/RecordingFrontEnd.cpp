@@ -12,6 +12,7 @@ void RecordingFrontEnd::restart(std::uint32_t seed) {
     timerRunning_ = false;
     repaints_.clear();
     opened_.clear();
+    gameStateWords_.clear();
     behaviour_.reset();
     behaviour_.emplace(*this, MainWindowLayout::PreviewOrigin(), seed);
     paintAll();
@@ -47,11 +48,14 @@ void RecordingFrontEnd::paintAll() {
     behaviour_->paint(screen_);
 }
 
-// The paint reaches the screen only inside the areas asked for, as on a real window.
+// The paint reaches the screen only inside the areas asked for, as on a real window, and
+// finds nothing of the earlier frame there, as in Qt's Wayland backing store.
 void RecordingFrontEnd::repaint(const RepaintAreas& areas) {
     repaints_.push_back(areas);
     RecordingCanvas painted = screen_;
-    behaviour_->paint(painted);
+    for (const Rect& area : areas.rects())
+        painted.fillRect(area, Untouched);
+    behaviour_->paint(painted, areas);
     for (const Rect& area : areas.rects())
         screen_.copyArea(painted, area);
 }

@@ -42,6 +42,8 @@ public:
     const std::string& shownCaption(Counter which) const { return captions_[Index(which)]; }
     bool shownEnabled(Button which) const { return buttons_[Index(which)]; }
     const std::string& nextFigureWords() const { return nextFigureWords_; }
+    // Every description of the game's state, in the order they were given.
+    const std::vector<std::string>& gameStateWords() const { return gameStateWords_; }
 
     // Dialogs: desktop-style ones answer before open() returns; page-style ones stay open
     // until the test calls Behaviour::closed().
@@ -58,6 +60,7 @@ public:
     void setCaption(Counter which, std::string_view text) override;
     void setButtonEnabled(Button which, bool enabled) override;
     void describeNextFigure(std::string_view text) override { nextFigureWords_ = text; }
+    void describeGameState(std::string_view text) override { gameStateWords_.emplace_back(text); }
     void showGameOver() override;
     void open(Dialog which) override;
     void close() override { ++closeCount_; }
@@ -82,6 +85,7 @@ private:
     std::array<std::string, 2> captions_;
     std::array<bool, ButtonCount> buttons_{};
     std::string nextFigureWords_;
+    std::vector<std::string> gameStateWords_;
     std::vector<Dialog> opened_;
     int gameOverCount_ = 0;
     int closeCount_ = 0;

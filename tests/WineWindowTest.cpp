@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRect>
-#include <QThread>
 #include <string>
-#include <vector>
 
 #include "tests/real_window/RealWindowFixture.h"
 
 namespace zelvor::testing {
 namespace {
 
-const QString GameOverBoxTitle = QStringLiteral("^Information$");
 const QString HelpTitle = QStringLiteral("^Help$");
 
 // The glass frame and the preview frame: lowered, grey above and left, white below and right.
@@ -24,14 +20,6 @@ constexpr QRect GlassFrame{1, 2, 274, 330};
 constexpr QRect PreviewFrame{293, 136, 44, 31};
 // The cells of the glass, inside its frame with three pixels of silver all round.
 constexpr QRect GlassCellsArea{5, 6, 266, 322};
-// Several ticks at level 1, whose tick is at most 610 ms.
-constexpr int StillMs = 1500;
-// Time for a key that stops the game to reach it on a loaded machine, and for a tick it no
-// longer stopped to show.
-constexpr int StopTakesEffectMs = 400;
-// A glass filled in the entry columns, two rows a figure and a few ticks each.
-constexpr int GameOverTimeoutMs = 90000;
-constexpr int DropIntervalMs = 150;
 
 // Every pixel of the area that does not have the colour, as "x,y" pairs, at most a few.
 std::string PixelsNotOf(const QImage& image, const QRect& area, QRgb colour) {
@@ -56,60 +44,11 @@ void ExpectLoweredFrame(const QImage& image, const QRect& frame) {
     EXPECT_EQ(PixelsNotOf(image, bottom, White), "") << "bottom edge";
 }
 
-// The figure turned a quarter turn counter-clockwise on the screen, as its rows read.
-std::string TurnedPattern(const std::string& pattern) {
-    std::vector<std::string> rows;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = pattern.find('/', start);
-        rows.push_back(pattern.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    const std::size_t width = rows.front().size();
-    std::string turned;
-    for (std::size_t row = 0; row < width; ++row) {
-        if (row > 0) turned += '/';
-        for (const std::string& oldRow : rows)
-            turned += oldRow[width - 1 - row];
-    }
-    return turned;
-}
-
 class WineWindow : public RealWindowFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(
             StartGame(QStringLiteral(ZELVOR_WINE), {QStringLiteral(ZELVOR_WINDOWS_PROGRAM)}));
-    }
-
-    // The figure stays where it is for several ticks; returns the last look.
-    Seen ExpectStandingStill() const {
-        QThread::msleep(StopTakesEffectMs);
-        const Seen first = Look();
-        QThread::msleep(StillMs);
-        const Seen last = Look();
-        EXPECT_EQ(Falling(last).bounds(), Falling(first).bounds()) << Describe(last);
-        return last;
-    }
-
-    // The figure falls below where it stood.
-    void ExpectFallingAgain(const Seen& stood) const {
-        const int top = Falling(stood).bounds().top();
-        const Seen later =
-            LookUntilFalling([&](const SeenFigure& figure) { return figure.bounds().top() > top; },
-                             ArrivalTimeoutMs);
-        EXPECT_GT(Falling(later).bounds().top(), top) << Describe(later);
-    }
-
-    // Starts the game and waits for its first figure, as the preview showed it.
-    Seen StartAndWaitForFirstFigure() {
-        const Seen startUp = LookAtStartUp();
-        EXPECT_EQ(startUp.glass.count(EmptyCode), GlassCells) << Describe(startUp);
-        const SeenFigure previewed = FigureInPreview(startUp.preview);
-        game_.Press({QStringLiteral("s")});
-        const Seen arrived = LookForNextFigure();
-        EXPECT_TRUE(SameFigure(Falling(arrived), previewed)) << Describe(arrived);
-        return arrived;
     }
 };
 
@@ -214,26 +153,7 @@ TEST_F(WineWindow, HelpClosesByEscEnterSpaceAndItsCancelLetter) {
 
 TEST_F(WineWindow, GameOverIsToldByTheMessageBoxAndItsOkLeavesAnEmptyGlass) {
     StartAndWaitForFirstFigure();
-    // Every figure dropped where it enters, until the glass is full at the top. Down drops as
-    // Space does, but would not press the box's button if the box came up between two presses.
-    QString box;
-    QElapsedTimer clock;
-    clock.start();
-    while (box.isEmpty() && !clock.hasExpired(GameOverTimeoutMs)) {
-        game_.Press({QStringLiteral("Down")});
-        QThread::msleep(DropIntervalMs);
-        if (game_.IsShown(GameOverBoxTitle)) box = TakeWindow(GameOverBoxTitle, true);
-    }
-    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Information\" showed";
-
-    const Seen full = Look();
-    EXPECT_LT(full.glass.count(EmptyCode), GlassCells) << Describe(full);
-    game_.Press({QStringLiteral("Return")});
-    EXPECT_TRUE(WaitForWindowToClose(GameOverBoxTitle)) << "the box stayed open after Return";
-    const Seen after = LookUntil(
-        [](const Seen& seen) { return seen.glass.count(EmptyCode) == GlassCells; }, ShowTimeoutMs);
-    EXPECT_EQ(after.glass.count(EmptyCode), GlassCells) << Describe(after);
-    EXPECT_EQ(FigureInPreview(after.preview).cells.size(), CellsPerFigure) << Describe(after);
+    PlayUntilGameOverAndAnswerOk();
 }
 
 TEST_F(WineWindow, CloseEndsTheProgramWithStatusZeroOnlyWhenAnsweredYes) {

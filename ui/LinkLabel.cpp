@@ -46,7 +46,7 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        openWebAddress();
+        activate();
         event->accept();
         return;
     }
@@ -72,7 +72,7 @@ QColor LinkLabel::restingColour() const {
     return resting.color(QPalette::WindowText);
 }
 
-void LinkLabel::openWebAddress() const {
+void LinkLabel::activate() const {
     if (!gotoWebAddress_ || !isOpenable(webAddress_)) return;
     // A desktop without a handler for the address is no error worth telling the player about.
     QDesktopServices::openUrl(webAddress_);

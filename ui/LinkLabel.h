@@ -15,6 +15,8 @@ public:
     void setGotoWebAddress(bool enabled) { gotoWebAddress_ = enabled; }
     void setWebAddress(const QUrl& address) { webAddress_ = address; }
     QUrl webAddress() const { return webAddress_; }
+    // What a click does: opens the address.
+    void activate() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -25,7 +27,6 @@ protected:
 private:
     void showLook(bool hovered);
     QColor restingColour() const;
-    void openWebAddress() const;
 
     bool gotoWebAddress_ = true;
     QUrl webAddress_;

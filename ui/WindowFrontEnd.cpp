@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "frontend/GlassPainter.h"
+#include "ui/AccessibleText.h"
 #include "ui/DialogKeyFilter.h"
 #include "ui/Messages.h"
 #include "ui/QtTypes.h"
@@ -25,8 +26,8 @@ bool OneFigureApart(const RepaintAreas& areas) {
 
 void WindowFrontEnd::repaint(const RepaintAreas& areas) {
     // A rectangle where it can be, since a region is built on the heap, at every tick. Bands
-    // close together in the glass go as the one rectangle that holds them: the cells between
-    // them keep their pixels. A drop's bands far apart, or a figure coming in, which changes the
+    // close together in the glass go as the one rectangle that holds them, and the cells between
+    // them are painted again. A drop's bands far apart, or a figure coming in, which changes the
     // glass and the preview, go as a region that leaves out what lies between.
     RepaintAreas asked;
     if (areas.rects().size() == 1 || OneFigureApart(areas))
@@ -50,7 +51,7 @@ void WindowFrontEnd::setCaption(Counter which, std::string_view text) {
     // The captions are numbers, and the window's face draws every digit equally wide: only a
     // caption of another length changes the label's width.
     const bool widthChanges = label.text().size() != static_cast<qsizetype>(text.size());
-    label.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    SetCaptionAloud(label, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     if (widthChanges) label.adjustSize();
 }
 
@@ -60,6 +61,11 @@ void WindowFrontEnd::setButtonEnabled(Button which, bool enabled) {
 
 void WindowFrontEnd::describeNextFigure(std::string_view text) {
     controls_.preview.setAccessibleDescription(ToQString(text));
+}
+
+// Qt tells screen readers of the new description; one reads it out for the focused window.
+void WindowFrontEnd::describeGameState(std::string_view text) {
+    controls_.window.setAccessibleDescription(ToQString(text));
 }
 
 void WindowFrontEnd::showGameOver() {

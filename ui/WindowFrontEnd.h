@@ -44,6 +44,7 @@ public:
     void setCaption(Counter which, std::string_view text) override;
     void setButtonEnabled(Button which, bool enabled) override;
     void describeNextFigure(std::string_view text) override;
+    void describeGameState(std::string_view text) override;
     void showGameOver() override;
     void open(Dialog which) override;
     void close() override;

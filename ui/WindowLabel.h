@@ -8,6 +8,8 @@
 namespace zelvor {
 
 class WindowLabel : public QLabel {
+    Q_OBJECT
+
 public:
     WindowLabel(QWidget* parent, Control which, const QString& text);
 

@@ -10,6 +10,7 @@
 
 #include "frontend/MainBevels.h"
 #include "frontend/Texts.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
 #include "ui/KeyPressOf.h"
@@ -80,6 +81,7 @@ TMorvo1::TMorvo1()
 TMorvo1::~TMorvo1() = default;
 
 void TMorvo1::SetUpControls() {
+    InstallAccessibleInterfaces();
     setWindowTitle(ToQString(Texts::WindowTitle));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
@@ -172,9 +174,13 @@ void TMorvo1::paintEvent(QPaintEvent* event) {
     PainterCanvas canvas(painter);
     // A game repaint that other updates joined clears cells it did not change: all are drawn.
     const RepaintAreas* areas = frontEnd_->repainting();
-    if (areas && !Covers(*areas, event->region())) behaviour_->forgetShownGlass();
+    const bool ownRepaint = areas && Covers(*areas, event->region());
+    if (areas && !ownRepaint) behaviour_->forgetShownGlass();
     PaintBackground(canvas, painter, event->region());
-    behaviour_->paint(canvas);
+    if (ownRepaint)
+        behaviour_->paint(canvas, *areas);
+    else
+        behaviour_->paint(canvas);
     if (handPointerSet_) return;
     // The theme's hand is looked up through every cursor theme on the machine, which is worth
     // doing once the window is on the screen rather than before.
@@ -185,6 +191,12 @@ void TMorvo1::paintEvent(QPaintEvent* event) {
 
 void TMorvo1::keyPressEvent(QKeyEvent* event) {
     if (!behaviour_->key(KeyPressOf(*event)).taken) QWidget::keyPressEvent(event);
+}
+
+void TMorvo1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void TMorvo1::showEvent(QShowEvent* event) {

@@ -69,6 +69,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Qt's own title bar on Wayland offers maximise to every window; this one keeps its size.
+    void changeEvent(QEvent* event) override;
     // The window looks the same with the keyboard as without it; Qt would repaint all of it.
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}

@@ -12,6 +12,7 @@
 #include "frontend/HelpDialogLayout.h"
 #include "frontend/HelpDialogSurface.h"
 #include "frontend/Texts.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/ControlPlace.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
@@ -62,6 +63,7 @@ QMargins expectedFrame(const QWidget& dialog) {
 
 TMorvo2::TMorvo2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    InstallAccessibleInterfaces();
     setWindowTitle(ToQString(Texts::HelpTitle));
     setFixedSize(ToQSize(HelpDialogLayout::ClientSize()));
     QPalette colours = palette();

@@ -75,7 +75,7 @@ void WebFrontEnd::stopTimer() {
 // Only the areas asked for reach the screen, as on the desktop, where the system clips the paint
 // to them.
 void WebFrontEnd::repaint(const RepaintAreas& areas) {
-    behaviour_->paint(window_);
+    behaviour_->paint(window_, areas);
     window_.takeDrawnArea();
     for (const Rect& area : areas.rects())
         zelvor_page_painted(area.x, area.y, area.width, area.height);
@@ -94,6 +94,9 @@ void WebFrontEnd::setButtonEnabled(Button which, bool enabled) {
 void WebFrontEnd::describeNextFigure(std::string_view text) {
     zelvor_page_next_figure(text.data(), text.size());
 }
+
+// The page's own announcer has no words for the game's state yet.
+void WebFrontEnd::describeGameState(std::string_view) {}
 
 void WebFrontEnd::showGameOver() {
     zelvor_page_show_game_over();

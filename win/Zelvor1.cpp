@@ -177,7 +177,7 @@ void TMorvo1::repaint(const RepaintAreas& areas) {
     {
         const ScaledDc scaled(dc);
         GdiCanvas canvas(dc);
-        behaviour_->paint(canvas);
+        behaviour_->paint(canvas, areas);
     }
     ReleaseDC(window_, dc);
 }
@@ -195,6 +195,9 @@ void TMorvo1::setButtonEnabled(Button which, bool enabled) {
 
 // The preview is painted on the window, not a window of its own: there is nothing to name.
 void TMorvo1::describeNextFigure(std::string_view) {}
+
+// The window gives screen readers only what its system controls carry: a button's name.
+void TMorvo1::describeGameState(std::string_view) {}
 
 void TMorvo1::showGameOver() {
     MessageBoxA(window_, CText(Texts::GameOverText).c_str(), CText(Texts::GameOverTitle).c_str(),

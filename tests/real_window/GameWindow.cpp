@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "harness/Xdotool.h"
+#include "tests/wayland/WestonGameWindow.h"
 
 namespace zelvor::testing {
 
@@ -22,6 +23,12 @@ std::string Said(const harness::ToolRun& run) {
 }
 
 }  // namespace
+
+std::unique_ptr<GameWindow> MakeGameWindow() {
+    const QString output = qEnvironmentVariable("ZELVOR_WESTON_WINDOW");
+    if (output.isEmpty()) return std::make_unique<GameWindow>();
+    return std::make_unique<WestonGameWindow>(output, qEnvironmentVariable("ZELVOR_WESTON_LOG"));
+}
 
 GameWindow::~GameWindow() {
     if (process_.state() == QProcess::NotRunning) return;

@@ -69,6 +69,56 @@ Seen RealWindowFixture::LookForNextFigure() const {
                             ArrivalTimeoutMs);
 }
 
+Seen RealWindowFixture::ExpectStandingStill() const {
+    QThread::msleep(StopTakesEffectMs);
+    const Seen first = Look();
+    QThread::msleep(StillMs);
+    const Seen last = Look();
+    EXPECT_EQ(Falling(last).bounds(), Falling(first).bounds()) << Describe(last);
+    return last;
+}
+
+void RealWindowFixture::ExpectFallingAgain(const Seen& stood) const {
+    const int top = Falling(stood).bounds().top();
+    const Seen later = LookUntilFalling(
+        [&](const SeenFigure& figure) { return figure.bounds().top() > top; }, ArrivalTimeoutMs);
+    EXPECT_GT(Falling(later).bounds().top(), top) << Describe(later);
+}
+
+Seen RealWindowFixture::StartAndWaitForFirstFigure() {
+    const Seen startUp = LookAtStartUp();
+    EXPECT_EQ(startUp.glass.count(EmptyCode), GlassCells) << Describe(startUp);
+    const SeenFigure previewed = FigureInPreview(startUp.preview);
+    game_.Press({QStringLiteral("s")});
+    const Seen arrived = LookForNextFigure();
+    EXPECT_TRUE(SameFigure(Falling(arrived), previewed)) << Describe(arrived);
+    return arrived;
+}
+
+void RealWindowFixture::PlayUntilGameOverAndAnswerOk() {
+    const QString title = QStringLiteral("^Information$");
+    // Down drops as Space does, but would not press the box's button if the box came up between
+    // two presses.
+    QString box;
+    QElapsedTimer clock;
+    clock.start();
+    while (box.isEmpty() && !clock.hasExpired(GameOverTimeoutMs)) {
+        game_.Press({QStringLiteral("Down")});
+        QThread::msleep(DropIntervalMs);
+        if (game_.IsShown(title)) box = TakeWindow(title, true);
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no box titled \"Information\" showed";
+
+    const Seen full = Look();
+    EXPECT_LT(full.glass.count(EmptyCode), GlassCells) << Describe(full);
+    game_.Press({QStringLiteral("Return")});
+    EXPECT_TRUE(WaitForWindowToClose(title)) << "the box stayed open after Return";
+    const Seen after = LookUntil(
+        [](const Seen& seen) { return seen.glass.count(EmptyCode) == GlassCells; }, ShowTimeoutMs);
+    EXPECT_EQ(after.glass.count(EmptyCode), GlassCells) << Describe(after);
+    EXPECT_EQ(FigureInPreview(after.preview).cells.size(), CellsPerFigure) << Describe(after);
+}
+
 bool RealWindowFixture::WaitForWindowToClose(const QString& titlePattern) {
     QElapsedTimer clock;
     clock.start();

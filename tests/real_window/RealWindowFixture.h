@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tests/real_window/GameWindow.h"
@@ -27,6 +28,15 @@ inline constexpr int ArrivalTimeoutMs = 2500;
 inline constexpr int ExitTimeoutMs = 5000;
 // Long enough for a wrongly quitting program to be gone.
 inline constexpr int StillRunningMs = 500;
+
+// Several ticks at level 1, whose tick is at most 610 ms.
+inline constexpr int StillMs = 1500;
+// Time for a key that stops the game to reach it on a loaded machine, and for a tick it no
+// longer stopped to show.
+inline constexpr int StopTakesEffectMs = 400;
+// A glass filled in the entry columns, two rows a figure and a few ticks each.
+inline constexpr int GameOverTimeoutMs = 90000;
+inline constexpr int DropIntervalMs = 150;
 
 inline constexpr int GlassCells = GlassRows * GlassCols;
 inline constexpr std::size_t CellsPerFigure = 4;
@@ -65,6 +75,16 @@ protected:
     Seen LookUntilFalling(const std::function<bool(const SeenFigure&)>& done, int timeoutMs) const;
     Seen LookForNextFigure() const;
 
+    // The figure stays where it is for several ticks; returns the last look.
+    Seen ExpectStandingStill() const;
+    // The figure falls below where it stood.
+    void ExpectFallingAgain(const Seen& stood) const;
+    // Starts the game and waits for its first figure, as the preview showed it.
+    Seen StartAndWaitForFirstFigure();
+    // Every figure dropped where it enters fills the glass: the game-over box shows over the
+    // full glass, and its OK, by Return, leaves an empty glass with a figure in the preview.
+    void PlayUntilGameOverAndAnswerOk();
+
     // True once no window with the title shows, within ShowTimeoutMs.
     bool WaitForWindowToClose(const QString& titlePattern);
 
@@ -77,7 +97,8 @@ protected:
     // goes on; answered Yes with Return, it ends with status 0.
     void CloseAnsweringNoThenYes(const QString& noKey, bool moveBoxAside);
 
-    GameWindow game_;
+    const std::unique_ptr<GameWindow> window_ = MakeGameWindow();
+    GameWindow& game_ = *window_;
     SeenCells landed_{GlassRows, GlassCols};
 };
 

@@ -48,6 +48,24 @@ bool SeenFigure::restsIn(const SeenCells& glass) const {
     });
 }
 
+std::string TurnedPattern(const std::string& pattern) {
+    std::vector<std::string> rows;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = pattern.find('/', start);
+        rows.push_back(pattern.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const std::size_t width = rows.front().size();
+    std::string turned;
+    for (std::size_t row = 0; row < width; ++row) {
+        if (row > 0) turned += '/';
+        for (const std::string& oldRow : rows)
+            turned += oldRow[width - 1 - row];
+    }
+    return turned;
+}
+
 SeenFigure FigureInPreview(const SeenCells& preview) {
     SeenFigure figure;
     for (int row = 0; row < preview.rows(); ++row)

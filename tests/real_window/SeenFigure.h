@@ -26,6 +26,9 @@ struct SeenFigure {
 
 SeenFigure FigureInPreview(const SeenCells& preview);
 
+// A figure's pattern turned a quarter turn counter-clockwise on the screen, as its rows read.
+std::string TurnedPattern(const std::string& pattern);
+
 // The cells that show something in now but were empty in before: a figure that came in or
 // moved, measured against the glass at rest.
 SeenFigure CellsAddedTo(const SeenCells& before, const SeenCells& now);

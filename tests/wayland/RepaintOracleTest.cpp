@@ -1,0 +1,158 @@
+// The Qt window on Qt's Wayland platform, in weston: after every step of random play the glass
+// in weston's output shows only navy and figure colours, and the partial repaint that step made
+// shows what a full repaint then shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <random>
+
+#include "tests/real_window/WindowPicture.h"
+#include "tests/wayland/OutputWatch.h"
+#include "tests/wayland/WestonOutput.h"
+#include "ui/SpeedButton.h"
+#include "ui/Zelvor1.h"
+
+namespace zelvor::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Steps = 300;
+// Weston draws a commit into its output within a frame or two; a loaded machine may take longer.
+constexpr auto ShowTimeout = 5000ms;
+// Another frame of weston's may follow the first.
+constexpr auto Quiet = 40ms;
+constexpr int PaintsPendingMs = 20;
+
+// Counts the paints of every widget in the application.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+class RepaintOracle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(output_.ready())
+            << "no weston output window on an X server with the damage extension: run under "
+               "tests/wayland/RunUnderWeston.sh";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        // The test ticks the game itself, between its pictures; the window's own timer would tick
+        // while weston draws.
+        window_.Timer1->blockSignals(true);
+        window_.show();
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<QRect> found;
+        while (!(found = FindEmptyGameWindow(output_.picture())) &&
+               !clock.hasExpired(ShowTimeout.count()))
+            QTest::qWait(10);
+        ASSERT_TRUE(found) << "weston's output shows no game window with an empty glass";
+        client_ = *found;
+    }
+
+    // The client area once weston has drawn whatever the window painted. Paints that wait for
+    // weston's next frame, such as those of a counter or of the buttons a click enabled, run
+    // once weston has drawn the paint before them: the events run until none comes.
+    QImage Shown() {
+        for (;;) {
+            const int before = paints_.count;
+            QTest::qWait(PaintsPendingMs);
+            const bool painted = painted_ || paints_.count != before;
+            painted_ = false;
+            if (!painted) break;
+            EXPECT_TRUE(output_.changesWithin(ShowTimeout))
+                << "weston showed nothing of the window's paint";
+        }
+        EXPECT_TRUE(output_.settles(Quiet, ShowTimeout));
+        return output_.picture().copy(client_);
+    }
+
+    // Runs an input and notes whether it painted anything.
+    template <typename Input>
+    void Step(Input input) {
+        const int before = paints_.count;
+        input();
+        painted_ = painted_ || paints_.count != before;
+    }
+
+    OutputWatch output_{qEnvironmentVariable("ZELVOR_WESTON_WINDOW").toULong()};
+    PaintCounter paints_;
+    bool painted_ = false;
+    TMorvo1 window_;
+    QRect client_;
+};
+
+TEST_F(RepaintOracle, EveryPartialRepaintShowsWhatAFullOneShowsInNavyAndFigureColours) {
+    // The game may end on the way: its message is answered at once and the game started again.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    answerer.start(5);
+    const std::array<Qt::Key, 5> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space,
+                                      Qt::Key_Down};
+    const std::array<SpeedButton*, 4> figureButtons{window_.SpeedButton1, window_.SpeedButton2,
+                                                    window_.SpeedButton3, window_.SpeedButton4};
+    std::mt19937 random(29);
+    for (int step = 0; step < Steps; ++step) {
+        Step([&] {
+            if (window_.SpeedButton5->isEnabled()) window_.SpeedButton5->click();
+            const unsigned pick = random() % 10;
+            if (pick < 4) {
+                window_.behaviour().tick();
+            } else if (pick < 6) {
+                QTest::keyClick(&window_, keys[random() % keys.size()]);
+            } else if (pick < 8) {
+                // A run to a wall, so the edge columns change too.
+                const Qt::Key way = random() % 2 ? Qt::Key_Left : Qt::Key_Right;
+                for (int n = 0; n < GlassCols; ++n)
+                    QTest::keyClick(&window_, way);
+            } else {
+                figureButtons[random() % figureButtons.size()]->click();
+            }
+        });
+        const QImage partial = Shown();
+        const SeenCells glass = ReadGlass(partial);
+        ASSERT_EQ(glass.count(Unreadable), 0) << "step " << step << ", glass seen:\n"
+                                              << glass.text();
+
+        Step([&] {
+            window_.painter().forgetShownGlass();
+            window_.repaint();
+        });
+        const QImage full = Shown();
+        const QRect differing = Difference(partial, full);
+        ASSERT_TRUE(differing.isEmpty())
+            << "step " << step << ": the partial repaint differs at x " << differing.x() << ", y "
+            << differing.y() << ", " << differing.width() << " by " << differing.height();
+    }
+}
+
+}  // namespace
+}  // namespace zelvor::testing
