@@ -1,6 +1,5 @@
 // Heap allocations of the core during 100,000 ticks of play: spawns, moves, drops, landings
 // and clears, with a steady player at the keys.
-#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -8,12 +7,14 @@
 #include "game/Game.h"
 #include "harness/AllocationCounter.h"
 #include "harness/FakePlatform.h"
+#include "harness/FilledCells.h"
 #include "harness/SteadyPlayer.h"
 
 namespace zelvor::bench {
 
 using harness::ChooseAim;
 using harness::FakePlatform;
+using harness::FilledCells;
 using harness::KeyPresser;
 using harness::Placement;
 using harness::SteerTo;
@@ -43,10 +44,6 @@ public:
 private:
     Game& game_;
 };
-
-int FilledCells(const GlassGrid& glass) {
-    return static_cast<int>(std::count_if(glass.cells().begin(), glass.cells().end(), IsFilled));
-}
 
 PlayCounts Play(Game& game, const FakePlatform& platform) {
     PlayCounts counts;

@@ -1,8 +1,6 @@
 // The core's speed with no window: a tick that lets the figure fall a row, a drop, a clear.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "bench/LandedRows.h"
 #include "bench/MedianReporter.h"
 #include "game/Game.h"
