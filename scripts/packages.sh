@@ -50,15 +50,21 @@ WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-p
 # 64-bit loader, and the 32-bit one, which Debian keeps in the i386 architecture.
 WINE_PACKAGES=(wine wine64 wine32:i386)
 # What the browser game needs: Emscripten (with Node) builds it, GoogleTest's sources for the
-# core's tests in wasm, and headless Chromium driven by Selenium tests it. The native compiler
-# and zlib build the tools that draw its icons and write its manifest.
+# core's tests in wasm, and three engines test it: headless Chromium driven by Selenium, Firefox
+# ESR driven by puppeteer-core from npm, and WebKitGTK's MiniBrowser under Xvfb driven by
+# Selenium. The native compiler and zlib build the tools that draw its icons and write its
+# manifest; fontTools, with brotli, cuts the fonts down and writes them as WOFF2; esbuild minifies
+# the scripts and the style; the local server sends brotli too. The tests also serve the site
+# from a stock nginx and from Apache.
 WEB_PACKAGES=(cmake make emscripten nodejs libgtest-dev fonts-liberation fonts-kaushanscript g++
-    zlib1g-dev)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
+    zlib1g-dev python3-fonttools python3-brotli esbuild)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium python3-pil firefox-esr
+    webkit2gtk-driver xvfb nginx apache2-bin)
 
 # What the browser tests load from npm, at the versions tests/web/package-lock.json pins, into
 # tests/web/node_modules; installed again only when the lock file changes. A Node from Debian
-# comes without npm, one from elsewhere with it.
+# comes without npm, one from elsewhere with it. puppeteer-core drives Debian's Firefox and
+# fetches no browser of its own.
 ensure_web_test_modules() {
     local folder=tests/web
     [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
@@ -66,5 +72,5 @@ ensure_web_test_modules() {
     # Node carries its own list of authorities; the system's, which the machine's administrator
     # keeps, is trusted too.
     NODE_EXTRA_CA_CERTS="${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt}" \
-        npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
+        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
 }

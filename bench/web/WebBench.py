@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The browser game's figures: the site's size as transferred, its load to the first painted
-glass and its renderer's processor time at level 7, each timed against a floor page in the same
-run, in rounds with the game against itself beside, until each budget's interval can judge it
-or the figure's time is up. Argument: the site folder. Prints one line per figure; what else it
-says goes to stderr."""
+"""The browser game's figures: the bytes a first visit fetches as served, its load to the first
+painted glass on this machine and on a throttled phone, and its renderer's processor time at
+level 7, each timed against a floor page in the same run; the load here and the renderer in
+rounds with the game against itself beside, until each budget's interval can judge it or the
+figure's time is up. Argument: the site folder. Prints one line per figure; what else it says
+goes to stderr."""
 import ctypes
 import gzip
 import os
@@ -11,6 +12,7 @@ import pathlib
 import re
 import statistics
 import sys
+import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -21,7 +23,11 @@ import verdict  # noqa: E402
 from chromium import start_chromium  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
-SIZE_BUDGET_KB = 100
+SIZE_BUDGET_KB = 120
+SIZE_FIGURE = "web first visit, every byte fetched as served, fonts and icons included"
+# The first visit has ended once the server has sent nothing for this long after the page, its
+# fonts and its service worker were ready.
+QUIET_S = 1.0
 LOAD_BUDGET = 1.2
 CPU_BUDGET = 1.2
 FIRST_LOADS = 9
@@ -33,6 +39,15 @@ CPU_TIME_S = 150
 # No page load or script of the browser is waited for longer.
 BROWSER_TIMEOUT_S = 30
 LOAD_FIGURE = "web load to first glass against the floor page"
+# A phone on a slow mobile network: a processor four times slower, 1.6 Mbit/s down, 750 kbit/s
+# up and 150 ms there and back.
+PHONE_FIGURE = ("web phone first visit to first glass against the floor page (4x CPU slowdown, "
+                "1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip)")
+PHONE_BUDGET = 1.5
+PHONE_LOADS = 5
+PHONE_CPU_SLOWDOWN = 4
+PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8,
+                 "uploadThroughput": 750_000 / 8}
 CPU_FIGURE = ("web renderer CPU at level 7 against the floor page ticking every 10 ms and "
               "changing a label as often as the game's score")
 CPU_WINDOW = 1.5
@@ -54,26 +69,106 @@ def figure(name, value, budget, held):
     print(f"{name}: {value} (budget: {budget}, {'held' if held else 'FAILED'})", flush=True)
 
 
+def one_minute_load():
+    return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
+
+
+class LoadWatch:
+    """A timing with no interval, taken while the load was above the cores, says more about the
+    other work than about the game: such a figure is printed as not judged, as the other probes
+    do."""
+
+    def __init__(self):
+        self.before = one_minute_load()
+
+    def timed_figure(self, name, value, budget, held):
+        after, cores = one_minute_load(), os.cpu_count()
+        if self.before <= cores and after <= cores:
+            figure(name, value, budget, held)
+            return
+        print(f"{name}: {value} (budget: {budget}, not judged: load {self.before:.2f} before, "
+              f"{after:.2f} after, {cores} cores)", flush=True)
+
+
 def gzipped(path):
     return len(gzip.compress(path.read_bytes(), compresslevel=9))
 
 
 def sizes():
-    """Everything the page loads, as a server that compresses would send it: the page, its
-    style, script, module, service worker and manifest. The icons and the fonts are printed but
-    not counted: the fonts are the system's, and the icons load only to install the app."""
-    pictures = {"favicon.ico", *(icon.name for icon in SITE.glob("icon-*.png"))}
-    loaded = ["index.html", "zelvor.css", "zelvor.js", "zelvor-core.mjs", "zelvor-core.wasm",
-              "service-worker.js", "manifest.webmanifest"]
-    for name in loaded:
-        print(f"{name}, gzipped: {gzipped(SITE / name) / 1024:.1f} KB", file=sys.stderr)
-    for name in sorted(pictures):
-        print(f"icon {name}: {(SITE / name).stat().st_size / 1024:.1f} KB", file=sys.stderr)
-    for font in sorted((SITE / "fonts").iterdir()):
-        print(f"font {font.name}, gzipped: {gzipped(font) / 1024:.1f} KB", file=sys.stderr)
-    total = sum(gzipped(SITE / name) for name in loaded)
-    figure("web page, code, service worker and manifest, gzipped", f"{total / 1024:.1f} KB",
-           f"< {SIZE_BUDGET_KB} KB", total < SIZE_BUDGET_KB * 1024)
+    """Each file of the site gzipped, as a report beside the figure."""
+    for path in sorted(SITE.rglob("*")):
+        if path.is_file():
+            print(f"{path.relative_to(SITE)}: {path.stat().st_size / 1024:.1f} KB, gzipped "
+                  f"{gzipped(path) / 1024:.1f} KB", file=sys.stderr)
+
+
+class CountedWrites:
+    """The socket's writer, counting every byte of every answer, headers included."""
+
+    def __init__(self, writer, count):
+        self.writer = writer
+        self.count = count
+
+    def write(self, data):
+        self.count(len(data))
+        return self.writer.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.writer, name)
+
+
+class ServedBytes:
+    """A server of the site that counts what it sends, by address."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.by_path = {}
+        counter = self
+
+        class CountingHandler(serve.SiteHandler):
+            def setup(self):
+                super().setup()
+                self.wfile = CountedWrites(self.wfile, lambda size: counter.add(self.path, size))
+
+        self.server = serve.start(SITE, handler=CountingHandler)
+
+    def add(self, path, size):
+        with self.lock:
+            self.by_path[path] = self.by_path.get(path, 0) + size
+
+    def total(self):
+        with self.lock:
+            return sum(self.by_path.values())
+
+
+def first_visit_bytes():
+    """A new browser opens the page, as a first visit does, and stays until its fonts are in and
+    its service worker has cached the site and the server has gone quiet: every byte the server
+    sent meanwhile, with the answers' headers."""
+    served = ServedBytes()
+    driver = start_chromium()
+    driver.set_script_timeout(BROWSER_TIMEOUT_S)
+    try:
+        driver.get(served.server.url)
+        driver.execute_async_script("""
+            const done = arguments[0];
+            const ready = () => document.body.dataset.ready ? Promise.all([document.fonts.ready,
+                navigator.serviceWorker.ready]).then(() => done()) : setTimeout(ready, 10);
+            ready();""")
+        end = time.monotonic() + BROWSER_TIMEOUT_S
+        last = -1
+        while served.total() != last and time.monotonic() < end:
+            last = served.total()
+            time.sleep(QUIET_S)
+    finally:
+        driver.quit()
+        served.server.shutdown()
+        served.server.server_close()
+    for path, size in sorted(served.by_path.items()):
+        print(f"first visit fetched {path}: {size / 1024:.1f} KB", file=sys.stderr)
+    total = served.total()
+    figure(SIZE_FIGURE, f"{total / 1024:.1f} KB", f"< {SIZE_BUDGET_KB} KB",
+           total < SIZE_BUDGET_KB * 1024)
 
 
 # Once painted, a page has this long to install its service worker.
@@ -143,6 +238,53 @@ def load_ratio(driver, game, floor):
     verdict.same_program_figure(f"{LOAD_FIGURE}, game against itself",
                                 verdict.median_ratio(again_times, game_times),
                                 f"the game's second load of each round over its first, {loads}")
+
+
+def bytes_to_first_glass(driver):
+    """What the page had fetched by its first glass, as its timing entries count it: bodies as
+    sent, with their headers."""
+    return driver.execute_script("""
+        const glass = performance.getEntriesByName('zelvor-first-glass')[0].startTime;
+        return [...performance.getEntriesByType('navigation'),
+                ...performance.getEntriesByType('resource')]
+            .filter((entry) => entry.responseEnd <= glass)
+            .reduce((sum, entry) => sum + entry.transferSize, 0);""")
+
+
+def first_visits(driver, game, floor, loads):
+    """Each page's median milliseconds to its first glass over the loads, taken in turns, and
+    the median of the bytes it had fetched by then."""
+    times = {game: [], floor: []}
+    sizes = {game: [], floor: []}
+    for _ in range(loads):
+        for url in (game, floor):
+            times[url].append(first_glass(driver, url, installs_worker=url == game))
+            sizes[url].append(bytes_to_first_glass(driver))
+    return ({url: statistics.median(values) for url, values in times.items()},
+            {url: statistics.median(values) for url, values in sizes.items()})
+
+
+def phone_ratio(driver, game, floor):
+    load = LoadWatch()
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": PHONE_CPU_SLOWDOWN})
+    try:
+        times, sizes = first_visits(driver, game, floor, PHONE_LOADS)
+    finally:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    print(f"phone first glass: game {times[game]:.0f} ms having fetched "
+          f"{sizes[game] / 1024:.1f} KB, floor {times[floor]:.0f} ms having fetched "
+          f"{sizes[floor] / 1024:.1f} KB (medians of {PHONE_LOADS})", file=sys.stderr)
+    ratio = times[game] / times[floor]
+    load.timed_figure(PHONE_FIGURE, f"{ratio:.2f}x (game {times[game]:.0f} ms, "
+                      f"{sizes[game] / 1024:.1f} KB; floor {times[floor]:.0f} ms, "
+                      f"{sizes[floor] / 1024:.1f} KB)", f"at most {PHONE_BUDGET}x",
+                      ratio <= PHONE_BUDGET)
 
 
 def processes():
@@ -311,6 +453,7 @@ def measured(name, budget, measure):
 
 def main():
     sizes()
+    measured(SIZE_FIGURE, f"< {SIZE_BUDGET_KB} KB", first_visit_bytes)
     game_server = serve.start(SITE)
     floor_server = serve.start(HERE / "floor")
     driver = start_chromium()
@@ -319,6 +462,8 @@ def main():
     try:
         measured(LOAD_FIGURE, f"at most {LOAD_BUDGET}x",
                  lambda: load_ratio(driver, game_server.url, floor_server.url))
+        measured(PHONE_FIGURE, f"at most {PHONE_BUDGET}x",
+                 lambda: phone_ratio(driver, game_server.url, floor_server.url))
         measured(CPU_FIGURE, f"at most {CPU_BUDGET}x",
                  lambda: cpu_ratio(driver, browser_process(driver), game_server.url,
                                    floor_server.url))

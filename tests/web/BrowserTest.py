@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The browser game in a real headless Chromium, driven through WebDriver with real key events
-and clicks, read back from the screen's pixels. Arguments: the site folder, then the folder the
-screenshot goes to; unittest's own arguments may follow."""
+"""The browser game in a real browser of the engine ZELVOR_ENGINE names, driven with real key
+events and clicks, read back from the screen's pixels. Arguments: the site folder, then the
+folder the screenshot goes to; unittest's own arguments may follow."""
 import base64
 import io
 import pathlib
@@ -10,14 +10,12 @@ import time
 import unittest
 
 from PIL import Image
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from selenium.common.exceptions import WebDriverException
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
-from chromium import start_chromium  # noqa: E402
+import engines  # noqa: E402
 from page_basics import (GRAY, NAVY, SILVER, WHITE, bevel_edges, fill_the_glass,  # noqa: E402
                          wait_until)
 
@@ -88,66 +86,93 @@ def turned(shape):
     return frozenset((width - 1 - c, r) for r, c in shape)
 
 
+# An element's box, text and state as the player finds them, by selector; a button by its caption
+# is "selector|caption".
+ELEMENT = """
+const [selector, caption] = arguments[0].split('|');
+const element = [...document.querySelectorAll(selector)].find(
+    (found) => caption === undefined || found.textContent === caption);
+const box = element.getBoundingClientRect();
+return {x: box.left, y: box.top, width: box.width, height: box.height,
+        text: element.innerText, shown: element.checkVisibility(),
+        enabled: !element.disabled, title: element.title};"""
+
+
 class PageTest(unittest.TestCase):
+    """A browser of the engine under test and a server for each class, a fresh page for each
+    test."""
+
     scale = 1
 
     @classmethod
     def setUpClass(cls):
+        cls.browser = engines.start(scale=cls.scale)
         cls.server = serve.start(SITE)
-        cls.driver = start_chromium(scale=cls.scale)
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.quit()
         cls.server.shutdown()
+        cls.server.server_close()
 
     def setUp(self):
-        self.driver.get(self.server.url)
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready"),
+        self.browser.get(self.server.url)
+        wait_until(lambda: self.browser.execute_script("return document.body.dataset.ready"),
                    what="the page to start")
-        self.window = self.driver.find_element(By.ID, "window")
-        self.buttons = self.driver.find_elements(By.CSS_SELECTOR, "#window .speed")
         # The first paint reaches the screen at the next frame.
         wait_until(lambda: self.glass_image().getpixel((10, 10)) == NAVY, what="first paint")
 
+    def restart_browser(self):
+        """A new browser of the engine for the rest of the class, after its page has ended."""
+        try:
+            self.browser.quit()
+        except WebDriverException:
+            pass  # the session went with the page
+        type(self).browser = engines.start(scale=self.scale)
+
+    def element(self, selector):
+        return self.browser.execute_script(ELEMENT, selector)
+
+    def click(self, selector):
+        """A real click in the middle of the element."""
+        box = self.element(selector)
+        self.browser.click_at(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+
+    def click_button(self, index):
+        self.click(f"#window .speed:nth-of-type({index + 1})")
+
     def screen_image(self):
         """The window as the screen shows it in device pixels, dialogs over it included."""
-        box = self.driver.execute_script("""
+        box = self.browser.execute_script("""
             const box = document.getElementById('window').getBoundingClientRect();
             const ratio = window.devicePixelRatio;
             return [box.left, box.top, box.right, box.bottom].map((v) => Math.round(v * ratio));""")
-        screen = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-        return screen.crop(box)
+        return self.browser.screenshot().crop(box)
 
     def glass_image(self):
         """The window's canvas in game pixels, as painted whatever lies over it."""
-        url = self.driver.execute_script(
+        url = self.browser.execute_script(
             "return document.querySelector('#window > canvas').toDataURL()")
         png = base64.b64decode(url.split(",", 1)[1])
         return Image.open(io.BytesIO(png)).convert("RGB")
 
-    def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+    def keys(self, *names):
+        self.browser.keys(*names)
 
     def enabled(self):
-        return [button.is_enabled() for button in self.buttons]
+        return self.browser.execute_script(
+            "return [...document.querySelectorAll('#window .speed')].map((b) => !b.disabled)")
 
     def start_and_see_figure(self):
-        self.buttons[START].click()
+        self.click_button(START)
         return wait_until(lambda: glass_cells(self.glass_image()), what="the first figure")
 
     def open_dialog(self, dialog_id):
-        return wait_until(lambda: self.driver.execute_script(
+        return wait_until(lambda: self.browser.execute_script(
             f"return document.getElementById('{dialog_id}').open"), what=f"{dialog_id} to open")
 
-    def typed(self, key, code):
-        """A key press whose character and key position differ, as on another layout."""
-        for kind in ("keyDown", "keyUp"):
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": kind, "key": key, "code": code, "text": key if kind == "keyDown" else ""})
-
     def open_dialogs(self):
-        return self.driver.execute_script(
+        return self.browser.execute_script(
             "return [...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.id)")
 
     def assert_still(self, seconds=QUIET):
@@ -159,29 +184,32 @@ class PageTest(unittest.TestCase):
 
 class WindowTest(PageTest):
     def test_window_and_controls_stand_at_their_geometry(self):
-        origin = self.window.rect
+        origin = self.element("#window")
         self.assertEqual((origin["width"], origin["height"]), (348, 338))
-        self.assertEqual(self.driver.title, "Zelvor 2.0")
-        self.assertEqual(len(self.buttons), 9)
-        for button, ((x, y, width, height), hint, name) in zip(self.buttons, BUTTONS):
-            rect = button.rect
+        self.assertEqual(self.browser.execute_script("return document.title"), "Zelvor 2.0")
+        self.assertEqual(self.browser.execute_script(
+            "return document.querySelectorAll('#window .speed').length"), 9)
+        for index, ((x, y, width, height), hint, name) in enumerate(BUTTONS):
+            rect = self.element(f"#window .speed:nth-of-type({index + 1})")
             self.assertEqual((rect["x"] - origin["x"], rect["y"] - origin["y"], rect["width"],
                               rect["height"]), (x, y, width, height), name)
-            self.assertEqual(button.get_attribute("title"), hint)
-            self.assertEqual(button.accessible_name, name)
-        labels = {label.text: label.rect for label in
-                  self.window.find_elements(By.CSS_SELECTOR, ".label")}
+            self.assertEqual(rect["title"], hint)
         for text, (x, y) in {"Level": (282, 211), "Score": (282, 246), "1": (286, 228),
                              "0": (286, 263), "Zelvor": (282, 0), "Ver:2.0": (282, 24)}.items():
-            self.assertEqual((labels[text]["x"] - origin["x"], labels[text]["y"] - origin["y"]),
-                             (x, y), text)
+            label = self.element(f"#window .label|{text}")
+            self.assertEqual((label["x"] - origin["x"], label["y"] - origin["y"]), (x, y), text)
         self.assertEqual(self.enabled(),
                          [False, False, False, False, True, False, False, True, True])
         # A button keeps its hint as it is enabled and disabled.
         self.keys("s")
         wait_until(lambda: self.enabled()[5], what="Pause enabled after S")
-        self.assertEqual([button.get_attribute("title") for button in self.buttons],
-                         [hint for _, hint, _ in BUTTONS])
+        self.assertEqual([self.element(f"#window .speed:nth-of-type({index + 1})")["title"]
+                          for index in range(len(BUTTONS))], [hint for _, hint, _ in BUTTONS])
+
+    def test_every_button_has_its_name(self):
+        names = [self.browser.accessible_name(f"#window .speed:nth-of-type({index + 1})")
+                 for index in range(len(BUTTONS))]
+        self.assertEqual(names, [name for _, _, name in BUTTONS])
 
     def test_empty_glass_its_frame_and_margins(self):
         image = self.screen_image()
@@ -215,25 +243,25 @@ class WindowTest(PageTest):
         cells = self.start_and_see_figure()
         shape, _, left = shape_of(cells)
         seen = lambda: shape_of(glass_cells(self.glass_image()))  # noqa: E731
-        self.keys(Keys.ARROW_LEFT)
+        self.keys("Left")
         wait_until(lambda: seen()[2] == left - 1, what="one column left")
-        self.keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.keys("Right", "Right")
         wait_until(lambda: seen()[2] == left + 1, what="two columns right")
         self.assertEqual(seen()[0], shape)
-        self.keys(Keys.ARROW_UP)
+        self.keys("Up")
         wait_until(lambda: seen()[0] == turned(shape), what="a quarter turn")
 
     def test_drop_reaches_the_floor_and_scores(self):
         cells = self.start_and_see_figure()
-        self.keys(Keys.SPACE)
+        self.keys("Space")
         dropped = wait_until(lambda: (lambda cells: max(r for r, _ in cells) == ROWS - 1 and cells)(
             glass_cells(self.glass_image())), what="the figure on the floor")
         self.assertEqual(shape_of(dropped)[0], shape_of(cells)[0])
-        score = self.driver.find_element(By.CSS_SELECTOR, ".label.score")
-        wait_until(lambda: score.text not in ("0", "5"), what="the landing's points")
-        self.assertIn(int(score.text) - 5, LANDING_POINTS)
+        score = wait_until(lambda: (lambda text: text not in ("0", "5") and text)(
+            self.element(".label.score")["text"]), what="the landing's points")
+        self.assertIn(int(score) - 5, LANDING_POINTS)
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
-        self.screen_image().save(SCREENSHOTS / "zelvor-web.png")
+        self.screen_image().save(SCREENSHOTS / f"zelvor-web{self.browser.picture_suffix}.png")
 
     def test_pause_stops_the_fall_and_the_keys_until_pressed_again(self):
         self.start_and_see_figure()
@@ -241,25 +269,27 @@ class WindowTest(PageTest):
         self.assertEqual(self.enabled(),
                          [False, False, False, False, False, True, False, True, True])
         still = self.assert_still()
-        self.keys(Keys.ARROW_LEFT, Keys.SPACE)
+        self.keys("Left", "Space")
         self.assertEqual(glass_cells(self.glass_image()), still)
-        self.keys(Keys.ALT, "P", Keys.ALT)
+        self.keys("Alt+p")
         wait_until(lambda: glass_cells(self.glass_image()) != still, what="the fall to go on")
 
     def test_help_stops_the_fall_while_it_is_open(self):
         self.start_and_see_figure()
         self.keys("h")
         self.open_dialog("help")
-        help_dialog = self.driver.find_element(By.ID, "help")
+        help_text = self.element("#help")["text"]
         for text in ("Help", "Left Arrow", "move figure left", "Down Arrow or Space",
                      "rotate figure", "Ravik Software Website"):
-            self.assertIn(text, help_dialog.text)
-        link = help_dialog.find_element(By.TAG_NAME, "a")
-        self.assertTrue(link.get_attribute("href").startswith("https://"))
-        self.assertEqual(link.get_attribute("target"), "_blank")
-        self.assertIn("noopener", link.get_attribute("rel"))
+            self.assertIn(text, help_text)
+        href, target, rel = self.browser.execute_script(
+            "const link = document.querySelector('#help a');"
+            "return [link.href, link.target, link.rel]")
+        self.assertTrue(href.startswith("https://"))
+        self.assertEqual(target, "_blank")
+        self.assertIn("noopener", rel)
         # The credit line's text is centred in its band, 281 pixels wide from the left edge.
-        credit_centre = self.driver.execute_script("""
+        credit_centre = self.browser.execute_script("""
             const credit = [...document.querySelectorAll('#help .label')].find(
                 (label) => label.textContent === 'Zelvor 2.0 by the Zelvor developers');
             const text = document.createRange();
@@ -267,24 +297,24 @@ class WindowTest(PageTest):
             const box = text.getBoundingClientRect();
             return box.left + box.width / 2 - credit.parentElement.getBoundingClientRect().left;""")
         self.assertAlmostEqual(credit_centre, 281 / 2, delta=2)
-        cancel = help_dialog.find_element(By.CSS_SELECTOR, "button.cancel")
-        self.assertEqual(cancel.get_attribute("title"), "Close help")
-        self.assertEqual(self.driver.switch_to.active_element, cancel)
+        self.assertEqual(self.element("#help button.cancel")["title"], "Close help")
+        self.assertTrue(self.browser.execute_script(
+            "return document.activeElement === document.querySelector('#help button.cancel')"))
         still = self.assert_still()
-        self.keys(Keys.ESCAPE)
-        self.assertFalse(help_dialog.is_displayed())
+        self.keys("Escape")
+        self.assertFalse(self.element("#help")["shown"])
         wait_until(lambda: glass_cells(self.glass_image()) != still, what="the fall to go on")
 
     def test_game_over_waits_for_ok_then_only_start_is_enabled(self):
         self.start_and_see_figure()
-        message = self.driver.find_element(By.ID, "game-over")
-        fill_the_glass(self.driver)
-        self.assertIn("Information", message.text)
-        self.assertIn("Glass is full... Game over!", message.text)
+        fill_the_glass(self.browser)
+        message = self.element("#game-over")["text"]
+        self.assertIn("Information", message)
+        self.assertIn("Glass is full... Game over!", message)
         # The glass keeps showing the game while the message waits, and ticks change nothing.
         shown = self.assert_still()
         self.assertGreater(len(shown), 8)
-        message.find_element(By.TAG_NAME, "button").click()
+        self.click("#game-over button")
         wait_until(lambda: not glass_cells(self.glass_image()), what="the glass to empty")
         self.assertEqual(self.enabled(),
                          [False, False, False, False, True, False, False, True, True])
@@ -292,78 +322,72 @@ class WindowTest(PageTest):
 
     def test_exit_question_no_plays_on_and_yes_ends_the_game(self):
         cells = self.start_and_see_figure()
-        self.buttons[CLOSE].click()
+        self.click_button(CLOSE)
         self.open_dialog("exit-question")
-        question = self.driver.find_element(By.ID, "exit-question")
-        self.assertIn("Exit programm?", question.text)
+        self.assertIn("Exit programm?", self.element("#exit-question")["text"])
         # The game goes on behind the question.
         wait_until(lambda: glass_cells(self.glass_image()) != cells, what="a tick behind it")
-        question.find_element(By.XPATH, ".//button[.='No']").click()
-        self.assertTrue(self.buttons[PAUSE].is_enabled())
+        self.click("#exit-question button|No")
+        # The answer reaches the game in the close event, which hands the window the focus.
+        wait_until(lambda: self.browser.execute_script(
+            "return document.activeElement.id === 'window'"), what="the answer to arrive")
+        self.assertTrue(self.enabled()[PAUSE])
         self.keys("c")
         self.open_dialog("exit-question")
-        question.find_element(By.XPATH, ".//button[.='Yes']").click()
-        ended = self.driver.find_element(By.ID, "ended")
+        self.click("#exit-question button|Yes")
         # The dialog's close event, which carries the answer, comes in a task of its own.
-        wait_until(ended.is_displayed, what="the page to say that the game has ended")
-        self.assertIn("Zelvor has ended", ended.text)
-        self.assertFalse(self.window.is_displayed())
-        ended.find_element(By.TAG_NAME, "button").click()
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready"),
+        wait_until(lambda: self.element("#ended")["shown"],
+                   what="the page to say that the game has ended")
+        self.assertIn("Zelvor has ended", self.element("#ended")["text"])
+        self.assertFalse(self.element("#window")["shown"])
+        self.click("#ended button")
+        wait_until(lambda: self.browser.execute_script("return document.body.dataset.ready"),
                    what="a new game page")
-        self.assertTrue(self.driver.find_element(By.ID, "window").is_displayed())
+        self.assertTrue(self.element("#window")["shown"])
 
     def test_hidden_tab_pauses_the_game(self):
+        self.browser.require("tabs")
         self.start_and_see_figure()
-        game_tab = self.driver.current_window_handle
-        self.driver.switch_to.new_window("tab")
-        time.sleep(0.3)
-        self.driver.close()
-        self.driver.switch_to.window(game_tab)
+        self.browser.show_another_tab(0.3)
         self.assertEqual(self.enabled(),
                          [False, False, False, False, False, True, False, True, True])
 
     def test_help_closed_by_its_letter_opens_nothing_else(self):
         self.start_and_see_figure()
-        presses = {
-            "C": lambda chain: chain.send_keys("c"),
-            "Shift+C": lambda chain: chain.key_down(Keys.SHIFT).send_keys("C").key_up(Keys.SHIFT),
-            "Alt+C": lambda chain: chain.key_down(Keys.ALT).send_keys("c").key_up(Keys.ALT),
-        }
-        for name, press in presses.items():
+        for name in ("c", "C", "Alt+c"):
             self.keys("h")
             self.open_dialog("help")
-            press(ActionChains(self.driver)).perform()
+            self.keys(name)
             time.sleep(0.3)
             self.assertEqual(self.open_dialogs(), [], name)
-            self.assertTrue(self.buttons[PAUSE].is_enabled(), name)
+            self.assertTrue(self.enabled()[PAUSE], name)
 
     def test_letters_act_as_the_character_typed_not_the_key_position(self):
         self.start_and_see_figure()
         with self.subTest("Dvorak: the key labelled P stands where R is on a US keyboard"):
-            self.typed("p", "KeyR")
+            self.browser.typed("p", "KeyR")
             self.assertEqual(self.enabled(), PAUSED)
         with self.subTest("German: the key labelled Z stands where Y is"):
-            self.buttons[CLOSE].click()
+            self.click_button(CLOSE)
             self.open_dialog("exit-question")
-            self.typed("z", "KeyY")
+            self.browser.typed("z", "KeyY")
             time.sleep(0.3)
             self.assertEqual(self.open_dialogs(), ["exit-question"])
-            self.assertTrue(self.window.is_displayed())
+            self.assertTrue(self.element("#window")["shown"])
 
     def test_an_ended_page_ignores_every_key_and_click(self):
         self.start_and_see_figure()
         self.keys("c")
         self.open_dialog("exit-question")
         self.keys("y")
-        wait_until(lambda: not self.window.is_displayed(), what="the game to end")
-        self.keys("h", "s", "c", Keys.ARROW_LEFT, Keys.SPACE, Keys.ESCAPE)
-        self.typed("h", "KeyH")
-        for button in self.buttons:
-            self.driver.execute_script("arguments[0].click()", button)
+        wait_until(lambda: not self.element("#window")["shown"], what="the game to end")
+        self.keys("h", "s", "c", "Left", "Space", "Escape")
+        self.browser.typed("h", "KeyH")
+        self.browser.execute_script(
+            "document.querySelectorAll('#window .speed').forEach((button) => button.click())")
         time.sleep(0.3)
         self.assertEqual(self.open_dialogs(), [])
-        self.assertFalse(self.window.is_displayed())
+        self.assertFalse(self.element("#window")["shown"])
 
     def assert_preview_frame_exact(self, image, when):
         frame = bevel_edges(*PREVIEW_FRAME, GRAY, WHITE)
@@ -377,36 +401,38 @@ class WindowTest(PageTest):
         self.assert_preview_frame_exact(self.screen_image(), "at start")
         self.start_and_see_figure()
         self.assert_preview_frame_exact(self.screen_image(), "buttons enabled")
-        for button, (_, _, name) in zip(self.buttons[:MOVE_RIGHT + 1], BUTTONS):
-            ActionChains(self.driver).click_and_hold(button).perform()
+        for index in range(MOVE_RIGHT + 1):
+            box = self.element(f"#window .speed:nth-of-type({index + 1})")
+            self.browser.press_mouse_at(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
             time.sleep(0.1)
-            self.assert_preview_frame_exact(self.screen_image(), f"{name} held down")
-            ActionChains(self.driver).release().perform()
+            self.assert_preview_frame_exact(self.screen_image(), f"{BUTTONS[index][2]} held down")
+            self.browser.release_mouse()
 
     def test_before_its_script_runs_the_page_shows_only_its_background(self):
         """No empty window at the page's corner, to jump to the middle once the script places
         it: the first frames come before the script, and stand for it with scripts off."""
-        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        self.browser.require("devtools")
+        self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
         try:
-            self.driver.get(self.server.url)
-            screen = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+            self.browser.get(self.server.url)
+            screen = self.browser.screenshot()
         finally:
-            self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+            self.browser.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertEqual({colour for _, colour in screen.getcolors(1 << 24)}, {PAGE_BACKGROUND})
 
     def test_the_window_stands_in_the_middle_of_the_page(self):
         try:
             for width, height in ((1000, 900), (801, 655), (1267, 1001)):
-                self.driver.set_window_size(width, height)
+                self.browser.set_window_size(width, height)
                 time.sleep(0.2)
-                centre, page = self.driver.execute_script("""
+                centre, page = self.browser.execute_script("""
                     const box = document.getElementById('window').getBoundingClientRect();
                     return [[box.left + box.width / 2, box.top + box.height / 2],
                             [innerWidth / 2, innerHeight / 2]];""")
                 self.assertAlmostEqual(centre[0], page[0], delta=1, msg=(width, height))
                 self.assertAlmostEqual(centre[1], page[1], delta=1, msg=(width, height))
         finally:
-            self.driver.set_window_size(1000, 900)
+            self.browser.set_window_size(*engines.WINDOW)
 
 
 class DenseScreenTest(PageTest):
@@ -426,4 +452,4 @@ class DenseScreenTest(PageTest):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

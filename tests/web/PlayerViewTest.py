@@ -4,23 +4,24 @@ full ones, every button and key in every state, every answer to every dialog, th
 the timer's edges, the help dialog's layout and bevels at the pixel, and the cursor. Keys and
 clicks are real input events; the page's tick timer runs on a clock the test holds, so each tick
 comes when the test says. Arguments: the site folder, then the screenshot folder."""
-import io
 import random
 import sys
 import time
 import unittest
 
-from PIL import Image
+from selenium.common.exceptions import WebDriverException
 
 from BrowserTest import (BUTTONS, CLOSE, HELP, MOVE_LEFT, MOVE_RIGHT, PAUSE, PUT, RESET, ROTATE,
                          ROWS, START, PageTest, glass_cells, shape_of, turned)
+import engines
+from engines import NAMED_KEYS
 from page_basics import GRAY, WHITE, bevel_edges, wait_until
 
 # The page's timer on the test's clock: every interval the page sets, and the live ones, whose
 # ticks come only when fire() is called.
 HOLD_THE_CLOCK = """
 const done = arguments[arguments.length - 1];
-import('./zelvor.js').then((page) => {
+import(document.querySelector('script[type=module]').src).then((page) => {
   const clock = {
     live: new Map(), next: 1, periods: [],
     setInterval(tick, milliseconds) {
@@ -87,22 +88,6 @@ NOT_STARTED = [False, False, False, False, True, False, False, True, True]
 RUNNING = [True, True, True, True, False, True, True, True, True]
 PAUSED = [False, False, False, False, False, True, False, True, True]
 
-# Keys as CDP sends them: key, code, Windows key code, text.
-NAMED_KEYS = {
-    "Left": ("ArrowLeft", "ArrowLeft", 37, ""),
-    "Right": ("ArrowRight", "ArrowRight", 39, ""),
-    "Up": ("ArrowUp", "ArrowUp", 38, ""),
-    "Down": ("ArrowDown", "ArrowDown", 40, ""),
-    "Space": (" ", "Space", 32, " "),
-    "Enter": ("Enter", "Enter", 13, "\r"),
-    "Escape": ("Escape", "Escape", 27, ""),
-    "Tab": ("Tab", "Tab", 9, ""),
-    "Backspace": ("Backspace", "Backspace", 8, ""),
-    "F1": ("F1", "F1", 112, ""),
-    "Home": ("Home", "Home", 36, ""),
-}
-ALT, SHIFT = 1, 8
-
 
 def letter_keys():
     """Every letter plain, with Shift and with Alt, by name: 'p', 'P', 'Alt+p'."""
@@ -124,46 +109,22 @@ class PlayerView(PageTest):
     def setUp(self):
         super().setUp()
         self.reached = None
-        self.assertIsNone(self.driver.execute_async_script(HOLD_THE_CLOCK))
-        box = self.driver.execute_script(
+        self.assertIsNone(self.browser.execute_async_script(HOLD_THE_CLOCK))
+        box = self.browser.execute_script(
             "const box = document.getElementById('window').getBoundingClientRect();"
             "return [box.left, box.top];")
         self.origin = box
 
     # Input, as the player gives it.
     def press(self, name):
-        modifiers, letter = 0, name
-        if name.startswith("Alt+"):
-            modifiers, letter = ALT, name[4:]
-        if letter in NAMED_KEYS:
-            key, code, vk, text = NAMED_KEYS[letter]
-        else:
-            key, code, vk, text = letter, f"Key{letter.upper()}", ord(letter.upper()), letter
-            if letter.isupper():
-                modifiers |= SHIFT
-        for kind in ("keyDown", "keyUp"):
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk,
-                "nativeVirtualKeyCode": vk, "modifiers": modifiers,
-                "text": text if kind == "keyDown" else "",
-                "unmodifiedText": text.lower() if kind == "keyDown" else ""})
-
-    def click_at(self, x, y):
-        for kind in ("mousePressed", "mouseReleased"):
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        self.browser.press(name)
 
     def click_button(self, index):
         (x, y, width, height), _, _ = BUTTONS[index]
-        self.click_at(self.origin[0] + x + width / 2, self.origin[1] + y + height / 2)
+        self.browser.click_at(self.origin[0] + x + width / 2, self.origin[1] + y + height / 2)
 
     def click_answer(self, dialog_id, caption):
-        box = self.driver.execute_script(f"""
-            const button = [...document.querySelectorAll('#{dialog_id} button')].find(
-                (button) => button.textContent === '{caption}');
-            const box = button.getBoundingClientRect();
-            return [box.left + box.width / 2, box.top + box.height / 2];""")
-        self.click_at(*box)
+        self.click(f"#{dialog_id} button|{caption}")
 
     def settled(self, read, expected, timeout=2.0):
         """What read() gives once it gives expected, or after the timeout: a dialog's answer
@@ -176,17 +137,17 @@ class PlayerView(PageTest):
             time.sleep(0.03)
 
     def tick(self):
-        self.driver.execute_script("window.zelvorTest.clock.fire()")
+        self.browser.execute_script("window.zelvorTest.clock.fire()")
 
     def state(self):
-        return self.driver.execute_script(STATE)
+        return self.browser.execute_script(STATE)
 
     def button_enabled(self, index):
-        return self.driver.execute_script(
+        return self.browser.execute_script(
             "return !document.querySelectorAll('#window .speed')[arguments[0]].disabled", index)
 
     def cells(self):
-        self.driver.execute_script("window.zelvorTest.page.showPending()")
+        self.browser.execute_script("window.zelvorTest.page.showPending()")
         return glass_cells(self.glass_image())
 
     # The states a player reaches.
@@ -217,11 +178,11 @@ class PlayerView(PageTest):
 
     def game_over_shown(self):
         self.running()
-        self.assertTrue(self.driver.execute_script(FILL_THE_GLASS), "the glass never filled")
+        self.assertTrue(self.browser.execute_script(FILL_THE_GLASS), "the glass never filled")
         wait_until(self.focus_in_dialog, what="the message to take the focus")
 
     def focus_in_dialog(self):
-        return self.driver.execute_script(
+        return self.browser.execute_script(
             "return document.activeElement?.closest('dialog[open]') !== null")
 
     def with_dialog(self, reach, letter, dialog_id):
@@ -278,6 +239,21 @@ class PlayerView(PageTest):
 
 class RepaintTest(PlayerView):
     def test_partial_repaints_leave_what_a_full_repaint_draws(self):
+        try:
+            self.play_and_compare_repaints()
+        except WebDriverException as error:
+            # WebKitGTK's web process now and then ends on an assertion of its own during this
+            # long run (the kernel logs a trap in libwebkit2gtk): played once more in a new
+            # browser, and said.
+            if not engines.page_ended(error):
+                raise
+            print(f"\n{self.browser.engine}'s page ended ({error.msg.strip()}): the random play "
+                  "runs again in a new browser", file=sys.stderr)
+            self.restart_browser()
+            self.setUp()
+            self.play_and_compare_repaints()
+
+    def play_and_compare_repaints(self):
         moves = ["Left", "Right", "Up", "Space", "Down"]
         figure_buttons = [MOVE_LEFT, ROTATE, MOVE_RIGHT, PUT]
         random_play = random.Random(18)
@@ -298,13 +274,13 @@ class RepaintTest(PlayerView):
             else:
                 self.click_button(random_play.choice(figure_buttons))
             # The window under the message is compared once it is answered.
-            over, level = self.driver.execute_script(
+            over, level = self.browser.execute_script(
                 "return [document.getElementById('game-over').open,"
                 " document.querySelector('#window .label.level').textContent]")
             if over:
                 self.answer_game_over()
             levels.add(level)
-            differing = self.driver.execute_script(REPAINT_ORACLE)
+            differing = self.browser.execute_script(REPAINT_ORACLE)
             self.assertIsNone(differing, f"step {step}: the partial repaint differs at "
                               f"x, y, width, height {differing}")
         # Random play reaches a few levels, each with its own tick length.
@@ -421,15 +397,18 @@ class KeyTest(PlayerView):
 
 
 class AnswerTest(PlayerView):
-    # Each way of answering: by click on a caption, or by key. What the game is after: ended, or
-    # the state it was in before the dialog opened.
+    # Each way of answering: by click on a caption, by a letter or Escape, or by Enter and Space
+    # on the focused button: the one the dialog focuses, or the caption FOCUSED names, focused as
+    # a player's Tab would. What the game is after: ended, or the state it was in before the
+    # dialog opened.
     WAYS = {
         "exit question": (["Yes"], same_letter("y"), ["Enter", "Space"]),
-        "exit question, no": (["No"], [*same_letter("n"), "Escape"], []),
+        "exit question, no": (["No"], [*same_letter("n"), "Escape"], ["Enter", "Space"]),
         "game-over message": (["OK"], ["Escape"], ["Enter", "Space"]),
         "help while running": (["Cancel"], [*same_letter("c"), "Escape"], ["Enter", "Space"]),
         "help while paused": (["Cancel"], [*same_letter("c"), "Escape"], ["Enter", "Space"]),
     }
+    FOCUSED = {"exit question, no": "No"}
 
     def test_every_answer_every_way(self):
         wrong = []
@@ -437,7 +416,9 @@ class AnswerTest(PlayerView):
             situation = case.split(",")[0]
             ways = [(f"click {caption}", lambda c=caption: self.click_answer(self.dialog_id, c))
                     for caption in captions]
-            ways += [(key, lambda k=key: self.press(k)) for key in letters + focused]
+            ways += [(key, lambda k=key: self.press(k)) for key in letters]
+            ways += [(f"{key} on {self.FOCUSED.get(case, 'the focused button')}",
+                      lambda k=key: self.press_on(self.FOCUSED.get(case), k)) for key in focused]
             for name, give in ways:
                 found = self.found_before(situation)
                 give()
@@ -452,6 +433,14 @@ class AnswerTest(PlayerView):
                 if seen != expected:
                     wrong.append(f"{case}, {name}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
+
+    def press_on(self, caption, key):
+        if caption:
+            self.browser.execute_script("""
+                [...document.querySelectorAll(`#${arguments[0]} button`)].find(
+                    (button) => button.textContent === arguments[1]).focus();""",
+                self.dialog_id, caption)
+        self.press(key)
 
     def answered(self):
         after = self.state()
@@ -509,7 +498,7 @@ class MessageBoxTest(PlayerView):
                 self.click_button(CLOSE)
                 self.open_dialog(dialog_id)
                 wait_until(self.focus_in_dialog, what="the question to take the focus")
-            seen = tuple(self.driver.execute_script(self.READ, dialog_id))
+            seen = tuple(self.browser.execute_script(self.READ, dialog_id))
             if seen != expected:
                 wrong.append(f"{dialog_id}: {seen}, not {expected}")
         self.assertEqual(wrong, [], "\n".join(wrong))
@@ -522,12 +511,12 @@ class TimerTest(PlayerView):
         for name, stop in stopping.items():
             self.setUp()
             self.running()
-            self.driver.execute_script(
+            self.browser.execute_script(
                 "window.queued = [...window.zelvorTest.clock.live.values()][0].tick")
             cells = self.cells()
             stop()
             self.assertEqual(self.state()["timer"], [], name)
-            self.driver.execute_script("window.queued()")
+            self.browser.execute_script("window.queued()")
             self.assertEqual(self.cells(), cells, name)
 
     def test_a_new_tick_length_takes_effect_while_running(self):
@@ -537,7 +526,7 @@ class TimerTest(PlayerView):
         for _ in range(61):
             self.press("Space")
         self.tick()
-        periods = self.driver.execute_script("return window.zelvorTest.clock.periods")
+        periods = self.browser.execute_script("return window.zelvorTest.clock.periods")
         self.assertEqual(self.state()["timer"], [510])
         # Start, the figure's coming in, which restarts the period, and the landing.
         self.assertEqual(periods, [550, 550, 510])
@@ -546,7 +535,7 @@ class TimerTest(PlayerView):
         # Help holds the game; the exit question lets it go on; the game-over message waits.
         cases = {"help": (lambda: self.press("h"), False),
                  "exit-question": (lambda: self.press("c"), True),
-                 "game-over": (lambda: self.driver.execute_script(FILL_THE_GLASS), False)}
+                 "game-over": (lambda: self.browser.execute_script(FILL_THE_GLASS), False)}
         for dialog_id, (open_it, ticks) in cases.items():
             self.setUp()
             self.running()
@@ -588,21 +577,23 @@ class HelpLookTest(PlayerView):
     def help_client(self):
         self.press("h")
         self.open_dialog("help")
-        return self.driver.execute_script(
+        return self.browser.execute_script(
             "const box = document.querySelector('#help > .client').getBoundingClientRect();"
             "return [box.left, box.top, box.width, box.height];")
 
     def test_help_layout_and_bevels_at_the_pixel(self):
         left, top, width, height = self.help_client()
         self.assertEqual((width, height), (289, 206))
-        screen = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-        client = screen.crop((round(left), round(top), round(left) + 289, round(top) + 206))
+        box = (round(left), round(top), round(left) + 289, round(top) + 206)
+        # WebKit's screenshot can come a frame before the dialog's first.
+        client = wait_until(lambda: (lambda client: client.getpixel((3, 3)) == PEACH and client)(
+            self.browser.screenshot().crop(box)), what="the dialog on the screen")
         wrong = []
         for name, ((x, y, w, h), style) in HELP_BEVELS.items():
             for at, colour in bevel_pixels(x, y, w, h, style).items():
                 if client.getpixel(at) != colour:
                     wrong.append(f"{name} at {at}: {client.getpixel(at)}, not {colour}")
-        placed = self.driver.execute_script("""
+        placed = self.browser.execute_script("""
             const client = document.querySelector('#help > .client').getBoundingClientRect();
             const at = (element) => { const box = element.getBoundingClientRect();
               return [box.left - client.left, box.top - client.top, box.width, box.height]; };
@@ -633,20 +624,20 @@ class HelpLookTest(PlayerView):
             if reach == "running":
                 self.running()
             for name, (x, y) in points.items():
-                cursor = self.driver.execute_script(cursor_at, self.origin[0] + x + 0.5,
+                cursor = self.browser.execute_script(cursor_at, self.origin[0] + x + 0.5,
                                                     self.origin[1] + y + 0.5)
                 if cursor != "pointer":
                     wrong.append(f"{reach}, {name}: {cursor}")
         self.press("h")
         self.open_dialog("help")
-        link = self.driver.execute_script("""
+        link = self.browser.execute_script("""
             const box = document.querySelector('#help a').getBoundingClientRect();
             return [box.left + box.width / 2, box.top + box.height / 2];""")
-        cursor = self.driver.execute_script(cursor_at, *link)
+        cursor = self.browser.execute_script(cursor_at, *link)
         if cursor != "default":
             wrong.append(f"help link: {cursor}")
         self.assertEqual(wrong, [], "\n".join(wrong))
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The browser game as an app, in a real headless Chromium: its manifest and icons as Chromium
-reads them, offline play from its service worker, its content security policy, a phone's screen
+"""The browser game as an app, in a real browser of the engine ZELVOR_ENGINE names: its manifest
+and icons, offline play from its service worker, its content security policy, a phone's screen
 and what axe-core and a screen reader find. Arguments: the site folder, the cmake program, the
 web sources' folder and axe-core's script; unittest's own arguments may follow."""
 import base64
@@ -17,13 +17,13 @@ import unittest
 import urllib.request
 
 from PIL import Image
-from selenium.webdriver.common.by import By
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
-from chromium import start_chromium  # noqa: E402
+import engines  # noqa: E402
 from page_basics import GRAY, NAVY, SILVER, WHITE, fill_the_glass, wait_until  # noqa: E402
+from site_files import unhashed  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
 CMAKE = sys.argv[2]
@@ -57,31 +57,44 @@ class AppPage(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        cls.browser = engines.start()
         cls.server = serve.start(SITE)
-        cls.driver = start_chromium()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.quit()
         cls.server.shutdown()
         cls.server.server_close()
 
     def load(self, url=None):
-        self.driver.get(url or self.server.url)
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready"),
+        self.browser.get(url or self.server.url)
+        wait_until(lambda: self.browser.execute_script("return document.body.dataset.ready"),
                    what="the page to start")
-        self.buttons = self.driver.find_elements(By.CSS_SELECTOR, "#window .speed")
+
+    def click(self, selector):
+        """A real click in the middle of the first element the selector finds."""
+        x, y = self.browser.execute_script("""
+            const box = document.querySelector(arguments[0]).getBoundingClientRect();
+            return [box.left + box.width / 2, box.top + box.height / 2];""", selector)
+        self.browser.click_at(x, y)
+
+    def click_button(self, index):
+        self.click(f"#window .speed:nth-of-type({index + 1})")
+
+    def button_enabled(self, index):
+        return self.browser.execute_script(
+            "return !document.querySelectorAll('#window .speed')[arguments[0]].disabled", index)
 
     def glass_has_a_figure(self):
         """Whether the window's canvas shows any cell of the glass that is not empty."""
-        url = self.driver.execute_script(
+        url = self.browser.execute_script(
             "return document.querySelector('#window > canvas').toDataURL()")
         image = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
         return any(image.getpixel((5 + 14 * col + 7, 6 + 14 * row + 7)) != NAVY
                    for row in range(23) for col in range(19))
 
     def start_and_see_figure(self):
-        self.buttons[START].click()
+        self.click_button(START)
         wait_until(self.glass_has_a_figure, what="the first figure")
 
     def image_at(self, url):
@@ -91,12 +104,13 @@ class AppPage(unittest.TestCase):
 
 class InstallTest(AppPage):
     def test_chromium_reads_the_manifest_and_finds_the_app_installable(self):
+        self.browser.require("devtools")
         self.load()
-        self.driver.execute_cdp_cmd("Page.enable", {})
-        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.browser.cdp("Page.enable", {})
+        manifest = self.browser.cdp("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
         self.assertEqual(manifest["url"], self.server.url + "manifest.webmanifest")
-        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+        self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors", {}),
                          {"installabilityErrors": []})
         # As Chromium parsed it, addresses resolved against the manifest's.
         parsed = manifest["manifest"]
@@ -107,27 +121,33 @@ class InstallTest(AppPage):
         self.assertEqual(parsed["scope"], self.server.url)
         self.assertEqual(parsed["backgroundColor"], "rgba(%d,%d,%d,1)" % SILVER)
         self.assertEqual(parsed["themeColor"], "rgba(%d,%d,%d,1)" % NAVY)
-        # The short name and the icons' purposes, which the parsed form leaves out, as written;
-        # relative, so that the app is the page's folder wherever it is served.
-        fields = json.loads(manifest["data"])
+        icons = {icon["src"] for icon in json.loads(manifest["data"])["icons"]}
+        self.assertEqual({icon["url"] for icon in parsed["icons"]},
+                         {self.server.url + src for src in icons})
+
+    def test_the_manifest_names_icons_that_load_and_are_the_favicon_grown(self):
+        self.load()
+        fields = self.browser.execute_async_script("""
+            fetch(document.querySelector('link[rel=manifest]').href)
+                .then((answer) => answer.json()).then(arguments[0]);""")
+        # The short name and the icons' purposes as written; relative, so that the app is the
+        # page's folder wherever it is served.
         self.assertEqual(fields["short_name"], "Zelvor")
         self.assertEqual((fields["start_url"], fields["scope"]), ("./", "./"))
         icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"]
                  for icon in fields["icons"]}
         self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
                              set(icons))
-        self.assertEqual({icon["url"] for icon in parsed["icons"]},
-                         {self.server.url + src for src in icons.values()})
         # Each icon loads in the page, at the size it claims.
         for (sizes, purpose), src in icons.items():
-            loaded = self.driver.execute_async_script("""
+            loaded = self.browser.execute_async_script("""
                 const done = arguments[1];
                 const image = new Image();
                 image.onload = () => done([image.naturalWidth, image.naturalHeight]);
                 image.onerror = () => done(null);
                 image.src = new URL(arguments[0], document.baseURI);""", src)
             self.assertEqual(loaded and f"{loaded[0]}x{loaded[1]}", sizes, (sizes, purpose))
-        description = self.driver.execute_script(
+        description = self.browser.execute_script(
             "return document.querySelector('meta[name=description]')?.content")
         self.assertGreater(len(description or ""), 20)
         self.icons = {key: self.image_at(self.server.url + src).convert("RGBA")
@@ -136,10 +156,11 @@ class InstallTest(AppPage):
 
     def check_icons_are_the_favicon_grown(self):
         """The favicon is the program's 32-pixel icon; the others are it, pixel by pixel."""
-        links = self.driver.execute_script(
+        links = self.browser.execute_script(
             "return [...document.querySelectorAll('link[rel~=icon]')].map((link) => link.href)")
-        self.assertIn(self.server.url + "favicon.ico", links)
-        favicon = self.image_at(self.server.url + "favicon.ico").convert("RGBA")
+        favicon_url = next(link for link in links
+                           if unhashed(link) == self.server.url + "favicon.ico")
+        favicon = self.image_at(favicon_url).convert("RGBA")
         self.assertEqual(favicon.size, (ICON_SIDE, ICON_SIDE))
         self.assertGreater(len(favicon.getcolors()), 8)
         for size in (192, 512):
@@ -163,17 +184,18 @@ class InstallTest(AppPage):
 
 class OfflineTest(AppPage):
     def test_a_reload_with_the_server_stopped_plays(self):
-        # A cache a build before this one left, which the new worker drops.
-        self.driver.get(self.server.url + "manifest.webmanifest")
-        self.driver.execute_async_script("""
+        # A cache a build before this one left, which the new worker drops; put from a page of
+        # the site that every engine shows, not a file that Firefox offers to save.
+        self.browser.get(self.server.url + "icon-192.png")
+        self.browser.execute_async_script("""
             caches.open('zelvor-stale').then((cache) => cache.put('old', new Response('old')))
                 .then(arguments[0]);""")
         self.load()
-        wait_until(lambda: self.driver.execute_script(
+        wait_until(lambda: self.browser.execute_script(
             "return navigator.serviceWorker.controller !== null"), what="the service worker")
         worker = (SITE / "service-worker.js").read_text()
         cache = re.search(r'const CACHE = "([^"]+)"', worker).group(1)
-        self.assertEqual(self.driver.execute_async_script(
+        self.assertEqual(self.browser.execute_async_script(
             "caches.keys().then(arguments[0])"), [cache])
 
         self.server.shutdown()
@@ -183,27 +205,26 @@ class OfflineTest(AppPage):
         self.load()
         self.start_and_see_figure()
         # The fonts came from the cache too: the title is in its script face.
-        self.assertTrue(self.driver.execute_script(
-            "return document.fonts.check('bold 21px \"Kaushan Script\"')"))
+        self.assertTrue(self.browser.execute_script(
+            "return document.fonts.check('bold 21px \"Zelvor Script\"')"))
 
     def test_without_service_workers_the_page_plays_as_before(self):
         """As at an address that is not secure, where browsers give no service worker."""
+        self.browser.require("preload")
         server = serve.start(SITE)
-        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": """
+        script = self.browser.add_preload("""
                 delete Navigator.prototype.serviceWorker;
                 window.zelvorErrors = [];
                 addEventListener('error', (event) => zelvorErrors.push(event.message));
                 addEventListener('unhandledrejection', (event) =>
-                    zelvorErrors.push(String(event.reason)));"""})
+                    zelvorErrors.push(String(event.reason)));""")
         try:
             self.load(server.url)
-            self.assertFalse(self.driver.execute_script("return 'serviceWorker' in navigator"))
+            self.assertFalse(self.browser.execute_script("return 'serviceWorker' in navigator"))
             self.start_and_see_figure()
-            self.assertEqual(self.driver.execute_script("return window.zelvorErrors"), [])
+            self.assertEqual(self.browser.execute_script("return window.zelvorErrors"), [])
         finally:
-            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                        {"identifier": script["identifier"]})
+            self.browser.remove_preload(script)
             server.shutdown()
             server.server_close()
 
@@ -217,7 +238,7 @@ class OfflineTest(AppPage):
                  if name != "./"]
         self.assertLessEqual({"index.html", "zelvor.js", "zelvor.css", "zelvor-core.mjs",
                               "zelvor-core.wasm", "manifest.webmanifest", "favicon.ico"},
-                             set(files))
+                             {unhashed(name) for name in files})
 
         def version(site):
             subprocess.run([CMAKE, f"-DSITE={site}", f"-DFILES={';'.join(files)}",
@@ -243,54 +264,63 @@ class PlayerJourneyTest(AppPage):
     content security policy from the first byte to the end."""
 
     def setUp(self):
-        self.watch = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": """
+        self.watch = self.browser.can("preload") and self.browser.add_preload("""
                 window.zelvorViolations = [];
                 document.addEventListener('securitypolicyviolation', (event) =>
                     window.zelvorViolations.push(
                         `${event.effectiveDirective} ${event.blockedURI} ${event.sourceFile}:` +
-                        `${event.lineNumber}`));"""})
+                        `${event.lineNumber}`));""")
         self.load()
 
     def tearDown(self):
-        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                    {"identifier": self.watch["identifier"]})
+        if self.watch:
+            self.browser.remove_preload(self.watch)
 
     def axe_violations(self):
-        if not self.driver.execute_script("return typeof axe !== 'undefined'"):
-            self.driver.execute_script(AXE.read_text())
-        return self.driver.execute_async_script("""
+        if not self.browser.execute_script("return typeof axe !== 'undefined'"):
+            self.browser.execute_script(AXE.read_text())
+        return self.browser.execute_async_script("""
             axe.run(document, {resultTypes: ['violations']}).then((results) => arguments[0](
                 results.violations.map((rule) => `${rule.id} (${rule.impact}): ` +
                     rule.nodes.map((node) => node.target.join(' ')).join(', '))));""")
 
+    def assert_accessible(self, selector, name, description_parts):
+        """The name the element has for assistive technology, and the parts its description holds,
+        as Chromium tells them."""
+        with self.subTest(selector=selector):
+            self.browser.require("devtools")
+            found_name, found_description = self.accessible(selector)
+            self.assertEqual(found_name, name)
+            for part in description_parts:
+                self.assertIn(part, found_description)
+
     def accessible(self, selector):
-        """The name and description Chromium gives the element to assistive technology."""
-        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
-        node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+        document = self.browser.cdp("DOM.getDocument", {})
+        node = self.browser.cdp("DOM.querySelector", {
             "nodeId": document["root"]["nodeId"], "selector": selector})
-        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+        tree = self.browser.cdp("Accessibility.getPartialAXTree", {
             "nodeId": node["nodeId"], "fetchRelatives": False})
         found = tree["nodes"][0]
         return (found.get("name", {}).get("value"), found.get("description", {}).get("value"))
 
     def active(self):
-        return self.driver.execute_script(
+        return self.browser.execute_script(
             "const a = document.activeElement; return [a.id || a.tagName, "
             "a.closest('dialog')?.id ?? null, a.textContent]")
 
     def announced(self):
-        return self.driver.find_element(By.ID, "announcer").get_attribute("textContent")
+        return self.browser.execute_script(
+            "return document.getElementById('announcer').textContent")
 
     def assert_clean(self, state):
         self.assertEqual(self.axe_violations(), [], state)
 
     def open_dialog(self, dialog_id):
-        wait_until(lambda: self.driver.execute_script(
+        wait_until(lambda: self.browser.execute_script(
             f"return document.getElementById('{dialog_id}').open"), what=f"{dialog_id} open")
 
     def test_a_whole_game(self):
-        landmarks = self.driver.execute_script("""
+        landmarks = self.browser.execute_script("""
             return [document.querySelectorAll('main').length,
                     [...document.querySelectorAll('h1')].map((h) => h.textContent)]""")
         self.assertEqual(landmarks, [1, ["Zelvor 2.0"]])
@@ -299,58 +329,63 @@ class PlayerJourneyTest(AppPage):
 
         self.start_and_see_figure()
         self.assert_clean("in play")
-        self.driver.execute_script(
+        self.browser.execute_script(
             "document.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}))")
         wait_until(lambda: re.fullmatch(r"Level \d, Score [1-9]\d*", self.announced()),
                    what="the drop's points told")
 
-        self.buttons[PAUSE].click()
+        self.click_button(PAUSE)
         self.assert_clean("paused")
-        self.buttons[PAUSE].click()
+        self.click_button(PAUSE)
 
-        self.buttons[HELP].click()
+        self.click_button(HELP)
         self.open_dialog("help")
         self.assertEqual(self.active()[1], "help")
-        name, description = self.accessible("#help")
-        self.assertEqual(name, "Help")
-        for text in ("Left Arrow", "move figure left", "Down Arrow or Space", "rotate figure"):
-            self.assertIn(text, description)
+        self.assert_accessible("#help", "Help", ("Left Arrow", "move figure left",
+                                                 "Down Arrow or Space", "rotate figure"))
         self.assert_clean("help open")
-        self.driver.find_element(By.CSS_SELECTOR, "#help button.cancel").click()
-        self.assertEqual(self.active()[0], "window")
+        self.click("#help button.cancel")
+        self.assert_focus_back()
 
-        self.buttons[CLOSE].click()
+        self.click_button(CLOSE)
         self.open_dialog("exit-question")
         self.assertEqual(self.active()[1], "exit-question")
-        self.assertEqual(self.accessible("#exit-question"), ("Confirm", "Exit programm?"))
+        self.assert_accessible("#exit-question", "Confirm", ["Exit programm?"])
         self.assert_clean("exit question open")
-        self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='No']").click()
-        self.assertEqual(self.active()[0], "window")
+        self.click("#exit-question button:nth-of-type(2)")
+        self.assert_focus_back()
 
-        fill_the_glass(self.driver)
+        fill_the_glass(self.browser)
         self.assertEqual(self.active()[1], "game-over")
-        self.assertEqual(self.accessible("#game-over"),
-                         ("Information", "Glass is full... Game over!"))
+        self.assert_accessible("#game-over", "Information", ["Glass is full... Game over!"])
         self.assertEqual(self.announced(), "Glass is full... Game over!")
         self.assert_clean("game over")
-        self.driver.find_element(By.CSS_SELECTOR, "#game-over button").click()
-        self.assertEqual(self.active()[0], "window")
+        self.click("#game-over button")
+        self.assert_focus_back()
 
-        self.buttons[CLOSE].click()
+        self.click_button(CLOSE)
         self.open_dialog("exit-question")
-        self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='Yes']").click()
+        self.click("#exit-question button")
         # The answer arrives in the dialog's close event, a task of its own.
         wait_until(lambda: self.announced() == "Zelvor has ended.", what="the game to end")
         self.assert_clean("ended")
-        self.assertEqual(self.driver.execute_script("return window.zelvorViolations"), [])
+        with self.subTest("no breach of the policy from the page's first byte"):
+            self.browser.require("preload")
+            self.assertEqual(self.browser.execute_script("return window.zelvorViolations"), [])
+
+    def assert_focus_back(self):
+        """A closed dialog hands the focus to the window, in its close event, a task later."""
+        wait_until(lambda: self.active()[0] == "window", timeout=2,
+                   what="the focus back in the window")
 
     def test_the_policy_is_the_page_s_and_the_server_s(self):
-        meta = self.driver.execute_script("""return document.querySelector(
+        meta = self.browser.execute_script("""return document.querySelector(
             'meta[http-equiv="Content-Security-Policy"]')?.content""")
         with urllib.request.urlopen(self.server.url) as answer:
             header = answer.headers["Content-Security-Policy"]
         self.assertEqual(policy_of(meta), POLICY)
-        self.assertEqual(policy_of(header or ""), POLICY)
+        # Framing is refused by the server's policy alone: a page's meta tag cannot refuse it.
+        self.assertEqual(policy_of(header or ""), {**POLICY, "frame-ancestors": "'none'"})
         # Nothing inline: a policy without 'unsafe-inline' would refuse it.
         page = (SITE / "index.html").read_text()
         self.assertEqual(re.findall(INLINE, page), [])
@@ -365,18 +400,18 @@ class FirstVisitTest(AppPage):
     def test_the_first_files_come_with_the_page_and_only_once(self):
         with urllib.request.urlopen(self.server.url) as answer:
             named = re.findall(r"<([^>]+)>", answer.headers["Link"] or "")
-        self.assertEqual(sorted(named), sorted(self.FIRST_FILES))
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        try:
-            self.load()
-            fetched = self.driver.execute_script(
-                "return performance.getEntriesByType('resource').map((entry) => entry.name)")
-        finally:
-            self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+        self.assertEqual(sorted(map(unhashed, named)), sorted(self.FIRST_FILES))
+        # The class's browser has an empty cache of its own.
+        self.load()
+        fetched = self.browser.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)")
         # A preload the page's own element does not take is fetched a second time.
         for name in sorted(self.FIRST_FILES):
-            self.assertEqual(sum(url.endswith("/" + name) for url in fetched), 1, name)
+            with self.subTest(name):
+                if name == "zelvor-core.wasm":
+                    self.browser.require("preload reuse")
+                self.assertEqual(sum(unhashed(url).endswith("/" + name) for url in fetched), 1,
+                                 name)
 
 
 class PhoneTest(AppPage):
@@ -384,29 +419,29 @@ class PhoneTest(AppPage):
 
     @classmethod
     def setUpClass(cls):
+        engines.require("touch")
         super().setUpClass()
-        cls.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        cls.browser.cdp("Emulation.setDeviceMetricsOverride", {
             "width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 3, "mobile": True})
-        cls.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                   {"enabled": True, "maxTouchPoints": 5})
+        cls.browser.cdp("Emulation.setTouchEmulationEnabled",
+                        {"enabled": True, "maxTouchPoints": 5})
 
     def setUp(self):
         self.load()
 
     def tap(self, x, y):
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": kind, "touchPoints": points})
+            self.browser.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def test_the_game_takes_the_width_with_sharp_pixels(self):
-        box = self.driver.execute_script(
+        box = self.browser.execute_script(
             "return document.getElementById('window').getBoundingClientRect().toJSON()")
         self.assertGreaterEqual(box["width"], 0.9 * PHONE[0])
         self.assertGreaterEqual(box["left"], 0)
         self.assertLessEqual(box["right"], PHONE[0])
         self.assertLessEqual(box["bottom"], PHONE[1])
         # Each game pixel a block of one colour: the glass and its frame show the palette only.
-        screen = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        screen = self.browser.screenshot()
         scale = screen.size[0] / PHONE[0]
         glass = screen.crop([round(v * scale) for v in (
             box["left"], box["top"], box["left"] + box["width"] * 276 / 348,
@@ -416,7 +451,7 @@ class PhoneTest(AppPage):
 
     def missed_by_a_finger(self, selector):
         """Points of a square a finger wide around each button's middle that reach another."""
-        return self.driver.execute_script("""
+        return self.browser.execute_script("""
             const half = arguments[1] / 2 - 0.5;
             const missed = [];
             document.querySelectorAll(arguments[0]).forEach((button) => {
@@ -431,29 +466,30 @@ class PhoneTest(AppPage):
 
     def test_every_button_is_a_finger_wide(self):
         self.assertEqual(self.missed_by_a_finger("#window .speed"), [])
-        self.buttons[HELP].click()
+        self.click_button(HELP)
         self.assertEqual(self.missed_by_a_finger("#help button"), [])
-        self.driver.find_element(By.CSS_SELECTOR, "#help button.cancel").click()
-        self.buttons[CLOSE].click()
+        self.click("#help button.cancel")
+        self.click_button(CLOSE)
         self.assertEqual(self.missed_by_a_finger("#exit-question button"), [])
-        self.driver.find_element(By.XPATH, "//dialog[@id='exit-question']//button[.='No']").click()
+        self.click("#exit-question button:nth-of-type(2)")
         # A tap beside Start's face, inside the finger's square, starts the game.
-        box = self.buttons[START].rect
+        box = self.browser.execute_script(
+            "return document.querySelectorAll('#window .speed')[arguments[0]]"
+            ".getBoundingClientRect().toJSON()", START)
         self.tap(box["x"] + box["width"] / 2, box["y"] + box["height"] + 0.6)
-        wait_until(lambda: self.buttons[PAUSE].is_enabled(), what="Start by a tap")
+        wait_until(lambda: self.button_enabled(PAUSE), what="Start by a tap")
 
     def test_a_double_tap_does_not_zoom_but_a_pinch_does(self):
-        self.assertEqual(self.driver.execute_script(
+        self.assertEqual(self.browser.execute_script(
             "return getComputedStyle(document.getElementById('window')).touchAction"),
             "manipulation")
-        viewport = self.driver.execute_script(
+        viewport = self.browser.execute_script(
             "return document.querySelector('meta[name=viewport]').content")
         self.assertNotRegex(viewport, r"user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1\b")
-        self.driver.execute_cdp_cmd("Input.synthesizePinchGesture",
-                                    {"x": 195, "y": 422, "scaleFactor": 2})
-        wait_until(lambda: self.driver.execute_script("return visualViewport.scale") > 1.5,
+        self.browser.cdp("Input.synthesizePinchGesture", {"x": 195, "y": 422, "scaleFactor": 2})
+        wait_until(lambda: self.browser.execute_script("return visualViewport.scale") > 1.5,
                    what="the pinch to zoom the page")
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0]] + sys.argv[5:])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)

@@ -5,7 +5,8 @@
 // import would hold the script, and so the compile, until the loader had arrived and run. The
 // code compiles from the bytes the page preloads; a server that does not call it
 // application/wasm gets it compiled from its bytes instead.
-const coreLoader = import("./zelvor-core.mjs");
+const coreModule = "./zelvor-core.mjs";
+const coreLoader = import(coreModule);
 const coreCode = new URL("zelvor-core.wasm", import.meta.url);
 const compiledCore = WebAssembly.compileStreaming(fetch(coreCode)).catch(() =>
   fetch(coreCode).then((answer) => answer.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
@@ -19,8 +20,8 @@ function element(tag, className, parent) {
 
 // The faces the browser game picks for the shared layer's text styles.
 const Faces = {
-  sans: '"Liberation Sans", sans-serif',
-  script: '"Kaushan Script", cursive',
+  sans: '"Zelvor Sans", sans-serif',
+  script: '"Zelvor Script", cursive',
 };
 
 function styleText(target, { face, pixels, bold }) {
@@ -442,8 +443,39 @@ function keepOffline() {
   });
 }
 
+// A page that cannot start says what failed and what its server must send, never a blank page.
+class StartFailure extends Error {
+  constructor(what, serverMust) {
+    super(what);
+    this.serverMust = serverMust;
+  }
+}
+
+function fileName(url) {
+  return new URL(url, import.meta.url).pathname.split("/").pop();
+}
+
+function failed(error) {
+  const what = error instanceof StartFailure ? error.message : `Zelvor could not start: ${error}.`;
+  const message = document.getElementById("failed");
+  message.querySelector(".what").textContent = what;
+  message.querySelector(".server").textContent = error.serverMust ?? "";
+  document.getElementById("window").hidden = true;
+  message.hidden = false;
+  document.body.dataset.failed = "true";
+}
+
 async function start() {
-  const { default: createZelvor } = await coreLoader;
+  const { default: createZelvor } = await coreLoader.catch(() => {
+    throw new StartFailure(
+        `Zelvor could not start: its module ${fileName(coreModule)} did not load.`,
+        "The server must send .mjs files as text/javascript.");
+  });
+  await compiledCore.catch(() => {
+    throw new StartFailure(
+        `Zelvor could not start: its code ${fileName(coreCode)} did not compile.`,
+        "The server must send .wasm files unaltered, as application/wasm.");
+  });
   const core = await createZelvor({
     page,
     // The instance is made as soon as the code has compiled, with no further turn of the loop.
@@ -468,4 +500,4 @@ async function start() {
 // Awaited, so that the script's evaluation, which blocks rendering, lasts until the window is
 // built and its first paint asked for: a frame before that would show an empty page, and the
 // glass a frame later. Chromium still renders before it at times.
-await start();
+await start().catch(failed);
