@@ -1,18 +1,20 @@
 // Heap allocations of the core during 100,000 ticks of play: spawns, moves, drops, landings
 // and clears, with a steady player at the keys.
-#include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "bench/Figures.h"
-#include "bench/NullPlatform.h"
 #include "game/Game.h"
 #include "harness/AllocationCounter.h"
+#include "harness/FakePlatform.h"
+#include "harness/FilledCells.h"
 #include "harness/SteadyPlayer.h"
 
 namespace zelvor::bench {
 
 using harness::ChooseAim;
+using harness::FakePlatform;
+using harness::FilledCells;
 using harness::KeyPresser;
 using harness::Placement;
 using harness::SteerTo;
@@ -43,11 +45,7 @@ private:
     Game& game_;
 };
 
-int FilledCells(const GlassGrid& glass) {
-    return static_cast<int>(std::count_if(glass.cells().begin(), glass.cells().end(), IsFilled));
-}
-
-PlayCounts Play(Game& game, const NullPlatform& platform) {
+PlayCounts Play(Game& game, const FakePlatform& platform) {
     PlayCounts counts;
     CoreKeys keys(game);
     for (int tick = 0; tick < Ticks; ++tick) {
@@ -82,7 +80,7 @@ PlayCounts Play(Game& game, const NullPlatform& platform) {
 int main() {
     using namespace zelvor;
     using namespace zelvor::bench;
-    NullPlatform platform;
+    FakePlatform platform;
     Game game(platform, GameSeed);
     game.Start();
 

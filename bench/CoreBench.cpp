@@ -1,17 +1,18 @@
 // The core's speed with no window: a tick that lets the figure fall a row, a drop, a clear.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "bench/LandedRows.h"
 #include "bench/MedianReporter.h"
-#include "bench/NullPlatform.h"
 #include "game/Game.h"
 #include "harness/Clock.h"
+#include "harness/FakePlatform.h"
+#include "harness/FilledCells.h"
 
 namespace zelvor::bench {
 
 using harness::Clock;
+using harness::FakePlatform;
+using harness::FilledCells;
 using harness::SecondsSince;
 
 namespace {
@@ -32,12 +33,8 @@ void NewFigureOnEmptyGlass(GlassModel& model, std::uint8_t& shape) {
     shape = static_cast<std::uint8_t>((shape + 1) % ShapeCount);
 }
 
-int FilledCells(const GlassGrid& glass) {
-    return static_cast<int>(std::count_if(glass.cells().begin(), glass.cells().end(), IsFilled));
-}
-
 void CoreTick(benchmark::State& state) {
-    NullPlatform platform;
+    FakePlatform platform;
     Game game(platform, GameSeed);
     game.Start();
     for (auto _ : state) {
@@ -58,7 +55,7 @@ void CoreTick(benchmark::State& state) {
 }
 
 void CoreDrop(benchmark::State& state) {
-    NullPlatform platform;
+    FakePlatform platform;
     Game game(platform, GameSeed);
     GlassModel& model = game.model();
     std::uint8_t shape = 0;
@@ -77,7 +74,7 @@ void CoreDrop(benchmark::State& state) {
 }
 
 void CoreClear(benchmark::State& state) {
-    NullPlatform platform;
+    FakePlatform platform;
     Game game(platform, GameSeed);
     GlassModel& model = game.model();
     std::uint8_t shape = 0;

@@ -7,6 +7,12 @@
 
 namespace zelvor::bench {
 
+namespace {
+
+constexpr std::string_view SameProgramBudget = "95 % interval contains 1";
+
+}  // namespace
+
 std::string FormatValue(double value, std::string_view unit) {
     constexpr double ThreeDigits = 100;
     constexpr double TwoDigits = 10;
@@ -41,6 +47,37 @@ bool PrintTimedFigure(std::string_view name, std::string_view value, std::string
     std::cout << name << ": " << value << " (budget: " << budget << ", not judged: " << *busy << ")"
               << std::endl;
     return true;
+}
+
+std::string FormatInterval(const harness::Interval& interval, std::string_view what) {
+    std::string text = FormatValue(interval.estimate, "") + " (95 % interval " +
+                       FormatValue(interval.low, "") + " to " + FormatValue(interval.high, "");
+    if (!what.empty()) text.append("; ").append(what);
+    return text + ")";
+}
+
+bool PrintRatioFigure(std::string_view name, const harness::Interval& interval,
+                      std::string_view what, std::string_view budget, double limit) {
+    const harness::Verdict verdict = harness::Judge(interval, limit);
+    if (verdict != harness::Verdict::TooNoisy)
+        return PrintFigure(name, FormatInterval(interval, what), budget,
+                           verdict == harness::Verdict::Held);
+    std::cout << name << ": " << FormatInterval(interval, what) << " (budget: " << budget
+              << ", not judged: too noisy, 95 % interval " << FormatValue(interval.low, "")
+              << " to " << FormatValue(interval.high, "") << ")" << std::endl;
+    return true;
+}
+
+bool PrintSameProgramFigure(std::string_view name, const harness::Interval& interval,
+                            std::string_view what) {
+    return PrintFigure(name, FormatInterval(interval, what), SameProgramBudget,
+                       harness::ContainsOne(interval));
+}
+
+void PrintContextFigure(std::string_view name, const harness::Interval& interval,
+                        std::string_view what) {
+    std::cout << name << ": " << FormatInterval(interval, what) << ", context, no budget"
+              << std::endl;
 }
 
 }  // namespace zelvor::bench

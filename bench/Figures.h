@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bench/Load.h"
+#include "harness/Interval.h"
 
 namespace zelvor::bench {
 
@@ -20,5 +21,19 @@ bool PrintFigure(std::string_view name, std::string_view value, std::string_view
 // not judged, and counts as held.
 bool PrintTimedFigure(std::string_view name, std::string_view value, std::string_view budget,
                       bool held, const LoadWatch& load);
+
+// "estimate (95 % interval low to high; what)".
+std::string FormatInterval(const harness::Interval& interval, std::string_view what);
+// A ratio held against its limit by its interval; one the interval cannot judge is printed as
+// "not judged: too noisy" and counts as held.
+bool PrintRatioFigure(std::string_view name, const harness::Interval& interval,
+                      std::string_view what, std::string_view budget, double limit);
+// A ratio of the game against itself, which holds when its interval contains 1: the pairing
+// weighs both sides alike.
+bool PrintSameProgramFigure(std::string_view name, const harness::Interval& interval,
+                            std::string_view what);
+// A ratio printed for what it tells, with no budget.
+void PrintContextFigure(std::string_view name, const harness::Interval& interval,
+                        std::string_view what);
 
 }  // namespace zelvor::bench

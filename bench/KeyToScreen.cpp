@@ -1,18 +1,21 @@
 // From a real key press to the window's pixels: the time from an XTest key event, flushed to the
 // X server, to the window's first damage after it (its last, for a drop), for the shipped game
-// and for the square floor program, started side by side and played in alternating turns.
+// for the floor that repaints the areas a move repaints in the game, and for a second game, the
+// game against itself, started side by side and played in turns, figure by figure, until every
+// budget's interval can judge it or the figures' time is up.
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bench/Figures.h"
-#include "bench/Load.h"
 #include "bench/Probe.h"
+#include "bench/ProbeLimits.h"
+#include "harness/Interval.h"
 #include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
 #include "harness/XSession.h"
@@ -27,9 +30,9 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int DefaultFigures = 100;
-// Far more than a hundred figures take on a busy machine.
-constexpr std::chrono::seconds ProbeLimit{300};
+// Fewer figures than this give the p99 too few presses to stand on.
+constexpr int FirstFigures = 100;
+constexpr int FiguresBetweenJudgements = 25;
 // Any wait for a window to be still ends by then.
 constexpr milliseconds SettleLimit{2000};
 // A drop's paints, however many, end within this.
@@ -45,6 +48,10 @@ constexpr milliseconds DropQuiet{30};
 constexpr milliseconds NoChangeTimeout{250};
 // Longer than the slowest tick of the first levels.
 constexpr milliseconds TickTimeout{2000};
+// Where each window is moved once it has shown, so that none covers another: the games centre
+// themselves, one over the other.
+constexpr int FloorTop = 400;
+constexpr int SecondGameLeft = 500;
 constexpr double MaxMedianRatio = 1.1;
 constexpr double MaxP99Ratio = 1.5;
 
@@ -107,78 +114,150 @@ std::string Describe(const Player& player, const std::vector<double> Player::*sa
            FormatValue(spread.p99, "") + ")";
 }
 
-const std::string Budget = "median ratio at most " + FormatLimit(MaxMedianRatio, "") +
-                           ", p99 ratio at most " + FormatLimit(MaxP99Ratio, "");
+// The game's percentile over the floor's, from presses paired by their turn in the play.
+harness::Interval PercentileRatio(const Player& game, const Player& floor,
+                                  const std::vector<double> Player::*sample, double fraction) {
+    const std::vector<double>& numerators = game.*sample;
+    const std::vector<double>& denominators = floor.*sample;
+    const std::size_t pairs = std::min(numerators.size(), denominators.size());
+    return harness::BootstrapInterval(pairs, [&](std::span<const std::size_t> picks) {
+        std::vector<double> picked;
+        std::vector<double> against;
+        for (std::size_t pick : picks) {
+            picked.push_back(numerators[pick]);
+            against.push_back(denominators[pick]);
+        }
+        return harness::Percentile(picked, fraction) / harness::Percentile(against, fraction);
+    });
+}
 
-bool PrintKeyFigure(const char* name, const char* what, const Player& game, const Player& floor,
-                    const std::vector<double> Player::*sample, const LoadWatch& load) {
-    const std::string& budget = Budget;
-    const std::size_t count = std::min((game.*sample).size(), (floor.*sample).size());
-    if (count == 0) return PrintFigure(name, "not measured", budget, false);
-    const harness::Spread gameSpread = harness::SpreadOf(game.*sample);
-    const harness::Spread floorSpread = harness::SpreadOf(floor.*sample);
-    const double medianRatio = gameSpread.median / floorSpread.median;
-    const double p99Ratio = gameSpread.p99 / floorSpread.p99;
-    return PrintTimedFigure(name,
-                            "ratio " + FormatValue(medianRatio, "") + " median, " +
-                                FormatValue(p99Ratio, "") + " p99; " + what + ", " +
-                                std::to_string(count) + " presses each: " + Describe(game, sample) +
-                                "; " + Describe(floor, sample),
-                            budget, medianRatio <= MaxMedianRatio && p99Ratio <= MaxP99Ratio, load);
+constexpr double Median = 0.5;
+constexpr double P99 = 0.99;
+
+// A key's figures, the median's and the p99's, each with its limit.
+struct KeyFigure {
+    const char* name;
+    const char* what;
+    std::vector<double> Player::*sample;
+    double fraction;
+    double limit;
+};
+
+constexpr KeyFigure Figures[] = {
+    {"key to screen, move, median",
+     "XTest Left or Right press flushed to the window's first damage", &Player::movesMs, Median,
+     MaxMedianRatio},
+    {"key to screen, move, p99", "XTest Left or Right press flushed to the window's first damage",
+     &Player::movesMs, P99, MaxP99Ratio},
+    {"key to screen, drop, median",
+     "XTest Space press flushed to the window's last damage of the drop", &Player::dropsMs, Median,
+     MaxMedianRatio},
+    {"key to screen, drop, p99",
+     "XTest Space press flushed to the window's last damage of the drop", &Player::dropsMs, P99,
+     MaxP99Ratio},
+};
+
+std::string Budget(const KeyFigure& figure) {
+    return "ratio at most " + FormatLimit(figure.limit, "") + " by its 95 % interval";
+}
+
+std::string SameProgramName(const KeyFigure& figure) {
+    return std::string(figure.name) + ", game against itself";
+}
+
+bool EveryBudgetJudged(const Player& game, const Player& floor) {
+    for (const KeyFigure& figure : Figures)
+        if (harness::Judge(PercentileRatio(game, floor, figure.sample, figure.fraction),
+                           figure.limit) == harness::Verdict::TooNoisy)
+            return false;
+    return true;
+}
+
+bool PrintKeyFigure(const KeyFigure& figure, const Player& game, const Player& floor,
+                    const Player& again) {
+    const std::size_t count = std::min((game.*figure.sample).size(), (floor.*figure.sample).size());
+    if (count == 0) return PrintFigure(figure.name, "not measured", Budget(figure), false);
+    bool held =
+        PrintRatioFigure(figure.name, PercentileRatio(game, floor, figure.sample, figure.fraction),
+                         std::string(figure.what) + ", " + std::to_string(count) +
+                             " presses each: " + Describe(game, figure.sample) + "; " +
+                             Describe(floor, figure.sample),
+                         Budget(figure), figure.limit);
+    held &= PrintSameProgramFigure(
+        SameProgramName(figure), PercentileRatio(again, game, figure.sample, figure.fraction),
+        "a second game, played in turn with the first: " + Describe(again, figure.sample));
+    return held;
 }
 
 }  // namespace
 }  // namespace zelvor::bench
 
-int main(int argc, char** argv) {
+int main() {
     using namespace zelvor::bench;
-    const LoadWatch load;
-    const Probe probe({{"key to screen, move", Budget}, {"key to screen, drop", Budget}},
-                      ProbeLimit);
-    const int figures = argc > 1 ? std::atoi(argv[1]) : DefaultFigures;
+    std::vector<ProbeFigure> named;
+    for (const KeyFigure& figure : Figures) {
+        named.push_back({figure.name, Budget(figure)});
+        named.push_back({SameProgramName(figure), "95 % interval contains 1"});
+    }
+    const Probe probe(std::move(named), KeyToScreenLimit);
+    const Clock::time_point figuresEnd = Clock::now() + KeyToScreenLimit - Wrapping;
     XSession x;
     if (!x.ready()) return probe.notMeasured("no X display with the damage and test extensions");
-    // One after the other, so that neither's window maps while the other's is waited for.
+    // One after the other, so that none's window maps while another's is waited for.
     LaunchedProgram gameProgram(ZELVOR_GAME);
     Player game{"game"};
     game.window = x.waitForWindow(gameProgram.pid(), Clock::now() + ShowTimeout);
-    LaunchedProgram floorProgram(ZELVOR_SQUARE_FLOOR);
+    LaunchedProgram floorProgram(ZELVOR_PLAY_FLOOR);
     Player floor{"floor"};
     floor.window = x.waitForWindow(floorProgram.pid(), Clock::now() + ShowTimeout);
-    if (game.window == None || floor.window == None)
-        return probe.notMeasured("the game or the floor did not show");
-    for (const Player* player : {&game, &floor}) {
+    LaunchedProgram againProgram(ZELVOR_GAME);
+    Player again{"game again"};
+    again.window = x.waitForWindow(againProgram.pid(), Clock::now() + ShowTimeout);
+    if (game.window == None || floor.window == None || again.window == None)
+        return probe.notMeasured("a game or the floor did not show");
+    for (const Player* player : {&game, &floor, &again}) {
         x.watchDamage(player->window);
         x.settle(player->window, FirstPaintQuiet, Clock::now() + SettleLimit);
     }
-    Focus(x, game);
-    x.tap(XK_s);
+    x.place(game.window, 0, 0);
+    x.place(floor.window, 0, FloorTop);
+    x.place(again.window, SecondGameLeft, 0);
+    for (const Player* player : {&game, &floor, &again})
+        x.settle(player->window, FirstPaintQuiet, Clock::now() + SettleLimit);
+    for (const Player* player : {&game, &again}) {
+        Focus(x, *player);
+        x.tap(XK_s);
+    }
     int missed = 0;
-    for (int figure = 0; figure < figures; ++figure) {
-        Focus(x, game);
+    // A turn of a game's figure; false when the game stopped ticking.
+    const auto playGame = [&](Player& player) {
+        Focus(x, player);
         // A tick has just passed: the next is a whole tick length away, clear of the keys.
-        if (!x.waitForDamage(game.window, Clock::now() + TickTimeout)) {
-            std::cerr << "the game stopped ticking\n";
-            break;
-        }
-        x.settle(game.window, PaintQuiet, Clock::now() + SettleLimit);
-        if (!PlayTurn(x, game)) {
-            ++missed;
-            continue;
-        }
+        if (!x.waitForDamage(player.window, Clock::now() + TickTimeout)) return false;
+        x.settle(player.window, PaintQuiet, Clock::now() + SettleLimit);
+        if (!PlayTurn(x, player)) ++missed;
         // Reset empties the glass, so that the figures never reach the top.
         x.tap(XK_r);
-        Focus(x, floor);
-        PlayTurn(x, floor);
+        return true;
+    };
+    int played = 0;
+    bool ticking = true;
+    while (ticking && Clock::now() < figuresEnd &&
+           (played < FirstFigures || !EveryBudgetJudged(game, floor))) {
+        for (int figure = 0; figure < FiguresBetweenJudgements && ticking; ++figure, ++played) {
+            ticking = playGame(game);
+            Focus(x, floor);
+            PlayTurn(x, floor);
+            ticking = ticking && playGame(again);
+        }
+        if (!ticking) std::cerr << "a game stopped ticking\n";
     }
     gameProgram.stop();
     floorProgram.stop();
+    againProgram.stop();
     std::cerr << missed << " ticks found no figure to move\n";
-    bool held = PrintKeyFigure("key to screen, move",
-                               "XTest Left or Right press flushed to the window's first damage",
-                               game, floor, &Player::movesMs, load);
-    held &= PrintKeyFigure("key to screen, drop",
-                           "XTest Space press flushed to the window's last damage of the drop",
-                           game, floor, &Player::dropsMs, load);
+    bool held = true;
+    for (const KeyFigure& figure : Figures)
+        held &= PrintKeyFigure(figure, game, floor, again);
     return held ? 0 : 1;
 }

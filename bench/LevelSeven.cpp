@@ -14,6 +14,7 @@
 #include "bench/LevelSevenPlayer.h"
 #include "bench/Load.h"
 #include "bench/Probe.h"
+#include "bench/ProbeLimits.h"
 #include "bench/TickRecorder.h"
 #include "bench/WindowDriving.h"
 #include "harness/Percentile.h"
@@ -29,8 +30,6 @@ using harness::SecondsSince;
 
 namespace {
 
-// The exit status when the figures could not be measured at all.
-constexpr std::chrono::seconds ProbeLimit{120};
 constexpr std::chrono::milliseconds ExposeTimeout{5000};
 constexpr std::chrono::milliseconds MeasuredTime{10'000};
 constexpr double MinTicksPerSecond = 97;
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
     const LoadWatch load;
     const std::string budget = "at least " + FormatLimit(MinTicksPerSecond, "ticks/s") +
                                "; p99 interval error under " + FormatLimit(MaxP99ErrorMs, "ms");
-    const Probe probe({{"timer at level 7", budget}}, ProbeLimit);
+    const Probe probe({{"timer at level 7", budget}}, LevelSevenLimit);
     // Set up as the program's own entry does.
     UseWholeScaleFactors();
     StartUpEnvironment environment;

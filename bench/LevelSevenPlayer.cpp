@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bench/WindowDriving.h"
+#include "harness/FilledCells.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
@@ -20,8 +21,7 @@ constexpr std::chrono::milliseconds GameStepTimeout{5000};
 constexpr int FigureCells = 4;
 
 int FilledCells(const Game& game) {
-    const auto& cells = game.model().glass().cells();
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), IsFilled));
+    return harness::FilledCells(game.model().glass());
 }
 
 Qt::Key QtKey(std::uint16_t key) {

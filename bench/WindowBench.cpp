@@ -17,6 +17,7 @@
 #include "bench/Load.h"
 #include "bench/MedianReporter.h"
 #include "bench/Probe.h"
+#include "bench/ProbeLimits.h"
 #include "bench/WindowDriving.h"
 #include "harness/Clock.h"
 #include "ui/Fonts.h"
@@ -32,8 +33,6 @@ using harness::SecondsSince;
 
 namespace {
 
-// The exit status when the figures could not be measured at all.
-constexpr std::chrono::seconds ProbeLimit{300};
 constexpr std::chrono::milliseconds ExposeTimeout{5000};
 // The figure is measured a few rows down, clear of the top and of the landed rows.
 constexpr int FigureRow = 4;
@@ -160,7 +159,7 @@ int main(int argc, char** argv) {
     std::vector<ProbeFigure> named;
     for (const MedianFigure& figure : figures)
         named.push_back({figure.name, MedianBudget(figure)});
-    const Probe probe(std::move(named), ProbeLimit);
+    const Probe probe(std::move(named), WindowBenchLimit);
     window.show();
     if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, ExposeTimeout))
         return probe.notMeasured("the window was not shown");

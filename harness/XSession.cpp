@@ -115,23 +115,28 @@ void XSession::focus(Window window) {
     XFlush(display_);
 }
 
-void XSession::echoKeysTo(Window window) {
-    echo_ = window;
+void XSession::place(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XFlush(display_);
+}
+
+void XSession::echoKeysTo(std::initializer_list<Window> windows) {
+    echo_.assign(windows);
 }
 
 void XSession::key(unsigned long keysym, bool down) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
-    if (echo_ != None) {
+    for (const Window window : echo_) {
         XKeyEvent echo{};
         echo.type = down ? KeyPress : KeyRelease;
         echo.display = display_;
-        echo.window = echo_;
+        echo.window = window;
         echo.root = DefaultRootWindow(display_);
         echo.time = CurrentTime;
         echo.keycode = code;
         echo.same_screen = True;
-        XSendEvent(display_, echo_, True, down ? KeyPressMask : KeyReleaseMask,
+        XSendEvent(display_, window, True, down ? KeyPressMask : KeyReleaseMask,
                    reinterpret_cast<XEvent*>(&echo));
     }
     XFlush(display_);

@@ -6,7 +6,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "harness/Clock.h"
 
@@ -45,9 +47,11 @@ public:
 
     // Gives the window the keyboard.
     void focus(Window window);
-    // Every key typed from now on also reaches this window, as an event sent to it alone, so
-    // that a floor program gets the same keys as the focused game.
-    void echoKeysTo(Window window);
+    // Moves the window's top-left corner to the point of the screen.
+    void place(Window window, int x, int y);
+    // Every key typed from now on also reaches these windows, as events sent to each alone, so
+    // that floor programs get the same keys as the focused game.
+    void echoKeysTo(std::initializer_list<Window> windows);
     // Presses or releases the key through the test extension and sends the request at once.
     void key(unsigned long keysym, bool down);
     // Presses and releases the key.
@@ -58,7 +62,7 @@ private:
     int damageEvents_ = -1;
     bool hasTest_ = false;
     int windowsMapped_ = 0;
-    Window echo_ = None;
+    std::vector<Window> echo_;
 };
 
 }  // namespace zelvor::harness

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "tests/FakePlatform.h"
+#include "harness/FakePlatform.h"
 #include "tests/GlassText.h"
 
 namespace zelvor::testing {
+
+using harness::FakePlatform;
 
 class GameFixture : public ::testing::Test {
 protected:

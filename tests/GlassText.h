@@ -6,6 +6,7 @@
 
 #include "glass/FigureBox.h"
 #include "glass/GlassGrid.h"
+#include "harness/FilledCells.h"
 
 namespace zelvor::testing {
 
@@ -42,11 +43,6 @@ inline std::string BoxText(const FigureBox& box) {
     return text;
 }
 
-inline int FilledCells(const GlassGrid& glass) {
-    int count = 0;
-    for (ColorCode code : glass.cells())
-        count += IsFilled(code) ? 1 : 0;
-    return count;
-}
+using harness::FilledCells;
 
 }  // namespace zelvor::testing

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The browser game's figures: the bytes a first visit fetches as served, its load to the first
 painted glass on this machine and on a throttled phone, and its renderer's processor time at
-level 7, each timed against a floor page in the same run. Argument: the site folder. Prints one
-line per figure; what else it says goes to stderr."""
+level 7, each timed against a floor page in the same run; the load here and the renderer in
+rounds with the game against itself beside, until each budget's interval can judge it or the
+figure's time is up. Argument: the site folder. Prints one line per figure; what else it says
+goes to stderr."""
 import ctypes
 import gzip
 import os
 import pathlib
+import re
 import statistics
 import sys
 import threading
@@ -16,6 +19,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "web"))
 sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
 import serve  # noqa: E402
+import verdict  # noqa: E402
 from chromium import start_chromium  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
@@ -26,10 +30,12 @@ SIZE_FIGURE = "web first visit, every byte fetched as served, fonts and icons in
 QUIET_S = 1.0
 LOAD_BUDGET = 1.2
 CPU_BUDGET = 1.2
-LOADS = 9
-CPU_ROUNDS = 5
-# Rounds whose game ended inside the window are measured again, this many times at most.
-CPU_ATTEMPTS = 10
+FIRST_LOADS = 9
+LOADS_BETWEEN_JUDGEMENTS = 3
+FIRST_CPU_ROUNDS = 5
+# How long each figure may keep adding rounds before it is judged on those it has.
+LOAD_TIME_S = 90
+CPU_TIME_S = 150
 # No page load or script of the browser is waited for longer.
 BROWSER_TIMEOUT_S = 30
 LOAD_FIGURE = "web load to first glass against the floor page"
@@ -42,13 +48,12 @@ PHONE_LOADS = 5
 PHONE_CPU_SLOWDOWN = 4
 PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8,
                  "uploadThroughput": 750_000 / 8}
-CPU_FIGURE = "web renderer CPU at level 7 against the floor page ticking every 10 ms"
+CPU_FIGURE = ("web renderer CPU at level 7 against the floor page ticking every 10 ms and "
+              "changing a label as often as the game's score")
 CPU_WINDOW = 1.5
 # Each page plays this long before its window opens: the floor's load, and the game's drops to
 # level 7 with the frames and the collection they leave behind, belong to neither window.
 CPU_SETTLE = 0.5
-# Enough drops to pass 5000 points before the figure lands: the landing then sets level 7.
-DROPS_TO_LEVEL_SEVEN = 1001
 
 
 # A player's keys every 30 ms spread the figures, so the glass lasts the window out; the floor
@@ -69,8 +74,9 @@ def one_minute_load():
 
 
 class LoadWatch:
-    """A timing taken while the load was above the cores says more about the other work than
-    about the game: such a figure is printed as not judged, as the other probes do."""
+    """A timing with no interval, taken while the load was above the cores, says more about the
+    other work than about the game: such a figure is printed as not judged, as the other probes
+    do."""
 
     def __init__(self):
         self.before = one_minute_load()
@@ -200,23 +206,38 @@ def first_glass(driver, url, installs_worker):
 
 
 def load_ratio(driver, game, floor):
-    load = LoadWatch()
     # Every load is a first visit: no HTTP or memory cache, and no service worker answering
     # from its own. The network domain must be on for either setting to take; each load also
     # starts with the site's storage cleared.
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-    game_times, floor_times = [], []
-    for _ in range(LOADS):
-        game_times.append(first_glass(driver, game, installs_worker=True))
-        floor_times.append(first_glass(driver, floor, installs_worker=False))
+    game_times, floor_times, again_times = [], [], []
+    end = time.monotonic() + LOAD_TIME_S
+
+    def judged():
+        return verdict.judge(verdict.median_ratio(game_times, floor_times), LOAD_BUDGET)
+
+    while len(game_times) < FIRST_LOADS or (time.monotonic() < end and not judged()):
+        for _ in range(LOADS_BETWEEN_JUDGEMENTS):
+            # Every other round loads the game again first, so that whatever a load leaves
+            # behind for the next weighs on both of the game's loads alike.
+            backwards = len(game_times) % 2 == 1
+            first = first_glass(driver, game, installs_worker=True)
+            floor_times.append(first_glass(driver, floor, installs_worker=False))
+            second = first_glass(driver, game, installs_worker=True)
+            game_times.append(second if backwards else first)
+            again_times.append(first if backwards else second)
     game_ms, floor_ms = statistics.median(game_times), statistics.median(floor_times)
-    print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of {LOADS})",
-          file=sys.stderr)
-    ratio = game_ms / floor_ms
-    load.timed_figure(LOAD_FIGURE, f"{ratio:.2f}x", f"at most {LOAD_BUDGET}x",
-                      ratio <= LOAD_BUDGET)
+    print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of "
+          f"{len(game_times)})", file=sys.stderr)
+    loads = f"{len(game_times)} rounds of loads: game, floor, game again, every other backwards"
+    verdict.ratio_figure(LOAD_FIGURE, verdict.median_ratio(game_times, floor_times),
+                         f"{loads}; medians game {game_ms:.1f} ms, floor {floor_ms:.1f} ms",
+                         LOAD_BUDGET)
+    verdict.same_program_figure(f"{LOAD_FIGURE}, game against itself",
+                                verdict.median_ratio(again_times, game_times),
+                                f"the game's second load of each round over its first, {loads}")
 
 
 def bytes_to_first_glass(driver):
@@ -324,6 +345,15 @@ def cpu_over_window(driver, profile):
     return renderer_seconds(profile) - before
 
 
+def drops_to_level_seven():
+    """Enough drops to pass the last level's score before the figure lands: the landing then
+    sets level 7. The points come from the game's own level table."""
+    table = (HERE.parents[1] / "game" / "Levels.h").read_text()
+    thresholds = re.search(r"LevelThresholds\{([\d, ]+)\}", table).group(1)
+    drop_points = int(re.search(r"DropPoints = (\d+);", table).group(1))
+    return int(thresholds.split(",")[-1]) // drop_points + 1
+
+
 def level_seven(driver, url):
     """Starts a game and drops its first figure until the landing reaches level 7."""
     driver.get(url)
@@ -331,7 +361,8 @@ def level_seven(driver, url):
         const ready = () => document.body.dataset.ready;
         return new Promise((resolve) => { const wait = () => ready() ? resolve() :
             setTimeout(wait, 10); wait(); });""")
-    driver.execute_script("document.querySelectorAll('#window .speed')[4].click()")
+    driver.execute_script(
+        "document.querySelector('#window .speed[aria-keyshortcuts^=\"S \"]').click()")
     level = driver.find_element("css selector", ".label.level")
     score = driver.find_element("css selector", ".label.score")
     end = time.monotonic() + 10
@@ -346,32 +377,69 @@ def level_seven(driver, url):
         time.sleep(0.05)
 
 
+# Counts the changes of the score's label from now on.
+COUNT_SCORE_CHANGES = """
+    window.scoreChanges = 0;
+    new MutationObserver(() => ++window.scoreChanges).observe(
+        document.querySelector('.label.score'), {childList: true, characterData: true,
+                                                 subtree: true});"""
+
+
+def game_window(driver, profile, game):
+    """The renderer's processor time over the window at level 7, and how many times the score
+    changed in it; nothing when the game-over message met the window, as the game had stopped."""
+    level_seven(driver, game)
+    driver.execute_script(PLAYER_KEYS)
+    time.sleep(CPU_SETTLE)
+    driver.execute_script(COUNT_SCORE_CHANGES)
+    seconds = cpu_over_window(driver, profile)
+    if driver.execute_script("return document.getElementById('game-over').open"):
+        print("level 7 ended inside the window; measured again", file=sys.stderr)
+        return None
+    return seconds, driver.execute_script("return window.scoreChanges")
+
+
+def floor_window(driver, profile, page):
+    driver.get(page)
+    driver.execute_script(PLAYER_KEYS)
+    time.sleep(CPU_SETTLE)
+    return cpu_over_window(driver, profile)
+
+
 def cpu_ratio(driver, profile, game, floor):
-    load = LoadWatch()
-    ratios = []
-    for _ in range(CPU_ATTEMPTS):
-        if len(ratios) == CPU_ROUNDS:
+    games, agains, floors, rectangles = [], [], [], []
+    end = time.monotonic() + CPU_TIME_S
+
+    def judged():
+        return verdict.judge(verdict.median_ratio(games, floors), CPU_BUDGET)
+
+    while len(games) < FIRST_CPU_ROUNDS or not judged():
+        if time.monotonic() > end:
+            if len(games) < 2:
+                raise RuntimeError(f"{len(games)} rounds measured in {CPU_TIME_S} s")
             break
-        level_seven(driver, game)
-        driver.execute_script(PLAYER_KEYS)
-        time.sleep(CPU_SETTLE)
-        game_seconds = cpu_over_window(driver, profile)
-        # A window that met the game-over message measured a game that had stopped.
-        if driver.execute_script("return document.getElementById('game-over').open"):
-            print("level 7 ended inside the window; measured again", file=sys.stderr)
+        first = game_window(driver, profile, game)
+        second = game_window(driver, profile, game) if first else None
+        if not second:
             continue
-        driver.get(floor + "?tick")
-        driver.execute_script(PLAYER_KEYS)
-        time.sleep(CPU_SETTLE)
-        floor_seconds = cpu_over_window(driver, profile)
-        print(f"renderer over {CPU_WINDOW} s: game {game_seconds:.3f} s, floor "
-              f"{floor_seconds:.3f} s", file=sys.stderr)
-        ratios.append(game_seconds / max(floor_seconds, 0.01))
-    if len(ratios) < CPU_ROUNDS:
-        raise RuntimeError(f"the game ended at level 7 in {CPU_ATTEMPTS - len(ratios)} of "
-                           f"{CPU_ATTEMPTS} rounds")
-    ratio = statistics.median(ratios)
-    load.timed_figure(CPU_FIGURE, f"{ratio:.2f}x", f"at most {CPU_BUDGET}x", ratio <= CPU_BUDGET)
+        # The floor changes its label as often as the game's score changed in its window.
+        changes = max(first[1], 1)
+        label = floor_window(driver, profile, f"{floor}?tick&score={CPU_WINDOW * 1000 / changes:.0f}")
+        rectangle = floor_window(driver, profile, floor + "?tick")
+        print(f"renderer over {CPU_WINDOW} s: game {first[0]:.3f} s with {first[1]} score "
+              f"changes, again {second[0]:.3f} s, floor {label:.3f} s, one rectangle "
+              f"{rectangle:.3f} s", file=sys.stderr)
+        games.append(first[0])
+        agains.append(second[0])
+        floors.append(max(label, 0.01))
+        rectangles.append(max(rectangle, 0.01))
+    rounds = f"{len(games)} rounds of {CPU_WINDOW} s windows"
+    verdict.ratio_figure(CPU_FIGURE, verdict.median_ratio(games, floors), rounds, CPU_BUDGET)
+    verdict.same_program_figure(f"{CPU_FIGURE}, game against itself",
+                                verdict.median_ratio(agains, games),
+                                f"the game's second window of each round over its first, {rounds}")
+    verdict.context_figure("web renderer CPU at level 7 against the one-rectangle page",
+                           verdict.median_ratio(games, rectangles), rounds)
 
 
 def measured(name, budget, measure):
@@ -406,4 +474,5 @@ def main():
 
 
 if __name__ == "__main__":
+    DROPS_TO_LEVEL_SEVEN = drops_to_level_seven()
     main()

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/Game.h"
-#include "tests/FakePlatform.h"
+#include "harness/FakePlatform.h"
 
 namespace zelvor::testing {
+
+using harness::FakePlatform;
 
 inline constexpr int FigureCellCount = 4;
 

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "tests/FakePlatform.h"
+#include "harness/FakePlatform.h"
 #include "tests/play/GameSnapshot.h"
 #include "tests/play/Invariants.h"
 #include "tests/play/PlayInput.h"
 #include "tests/play/PlayStats.h"
 
 namespace zelvor::testing {
+
+using harness::FakePlatform;
 
 struct PlayFailure {
     // The input at which the broken rule showed; the inputs up to it repeat the failure.

@@ -1,4 +1,6 @@
-// A platform with no window: a virtual clock drives the tick timer, and every request is recorded.
+// The one stub of the game's platform, for the tests and the bench: no window; a virtual clock
+// drives the tick timer, and every request is recorded in fixed storage, so that play on it
+// allocates nothing.
 #pragma once
 
 #include <array>
@@ -9,7 +11,7 @@
 #include "game/Game.h"
 #include "game/Platform.h"
 
-namespace zelvor::testing {
+namespace zelvor::harness {
 
 class FakePlatform : public Platform {
 public:
@@ -35,7 +37,9 @@ public:
 
     CaptionText caption(Counter which) const override;
     void setCaption(Counter which, std::string_view text) override;
-    const std::string& shownCaption(Counter which) const { return captions_[Index(which)]; }
+    std::string shownCaption(Counter which) const {
+        return std::string(captions_[Index(which)].view());
+    }
 
     void setButtonEnabled(Button which, bool enabled) override { buttons_[Index(which)] = enabled; }
     bool buttonEnabled(Button which) const { return buttons_[Index(which)]; }
@@ -65,7 +69,7 @@ private:
     std::int64_t nextTickAt_ = 0;
     int tickLength_ = 100;
     bool tickEnabled_ = false;
-    std::array<std::string, 2> captions_;
+    std::array<CaptionText, 2> captions_{};
     // The window's buttons as laid out: Start, Close and Help enabled.
     std::array<bool, ButtonCount> buttons_{false, false, false, false, true,
                                            false, false, true,  true};
@@ -76,4 +80,4 @@ private:
     GlassGrid shownGlass_;
 };
 
-}  // namespace zelvor::testing
+}  // namespace zelvor::harness

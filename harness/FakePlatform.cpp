@@ -1,9 +1,9 @@
 // The virtual clock and its timer rules.
-#include "tests/FakePlatform.h"
+#include "harness/FakePlatform.h"
 
 #include <algorithm>
 
-namespace zelvor::testing {
+namespace zelvor::harness {
 
 void FakePlatform::setTickEnabled(bool enabled) {
     if (enabled == tickEnabled_) return;
@@ -33,15 +33,13 @@ void FakePlatform::nextTick() {
 }
 
 CaptionText FakePlatform::caption(Counter which) const {
-    const std::string& text = captions_[Index(which)];
-    CaptionText caption;
-    caption.length = std::min(text.size(), caption.chars.size());
-    std::copy_n(text.begin(), caption.length, caption.chars.begin());
-    return caption;
+    return captions_[Index(which)];
 }
 
 void FakePlatform::setCaption(Counter which, std::string_view text) {
-    captions_[Index(which)] = text;
+    CaptionText& caption = captions_[Index(which)];
+    caption.length = std::min(text.size(), caption.chars.size());
+    std::copy_n(text.begin(), caption.length, caption.chars.begin());
 }
 
 void FakePlatform::showGameOver() {
@@ -59,4 +57,4 @@ void FakePlatform::forgetShownGlass() {
     paintCountAtForget_ = paintCount_;
 }
 
-}  // namespace zelvor::testing
+}  // namespace zelvor::harness
