@@ -1,5 +1,6 @@
-// The bench's one level-7 player, which keeps the glass low so that it does not lose: the aim,
-// weighted so that rows fill and clear, and the keys that bring the figure there.
+// A level-7 player for the bench, which keeps the glass low so that it does not lose: the aim,
+// weighted so that rows fill and clear, and the keys that bring the figure there. The soak and
+// the bench's play probe still climb their own way.
 #pragma once
 
 #include <cstdint>

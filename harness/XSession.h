@@ -1,4 +1,5 @@
-// The bench kit's one X driver, a connection to the X server of DISPLAY: XTest in, XDamage out.
+// An X driver for the bench and the Wayland tests, a connection to the X server of DISPLAY: XTest
+// in, XDamage out. (The other tests drive X through xdotool, in Xdotool.h.)
 // It sees the programs' windows map, follows their pixels' changes and types on the keyboard.
 #pragma once
 
