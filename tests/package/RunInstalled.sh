@@ -98,11 +98,11 @@ else
 fi
 
 # The menu finds the entry's icon among those the package installed.
+desktop_entry=$(grep -m1 '^\./usr/share/applications/.*\.desktop$' <<<"$contents")
 source tests/install/MenuIcon.sh
-check_menu_icons "$root" || fail "the menu would show no icon"
+check_menu_icons "$root" "$root/${desktop_entry#./}" || fail "the menu would show no icon"
 
 # The menu starts the entry's command by name, found in the path a user's session has.
-desktop_entry=$(grep -m1 '^\./usr/share/applications/.*\.desktop$' <<<"$contents")
 exec_line=$(sed -n 's/^Exec=//p' "$root/${desktop_entry#./}")
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]\+PATH=//p' /etc/login.defs)
 [ -n "$user_path" ] || fail "/etc/login.defs gives no ENV_PATH"
