@@ -487,6 +487,8 @@ class AnswerTest(PlayerView):
         "help while running": "Cancel",
         "help while paused": "Cancel",
     }
+    # The one Tab that reaches its button without going round: from Yes to No.
+    TABBED_INSIDE = {"exit question, no"}
 
     def test_every_answer_every_way(self):
         wrong = []
@@ -497,9 +499,13 @@ class AnswerTest(PlayerView):
             ways += [(key, lambda k=key: self.press(k)) for key in letters]
             ways += [(f"{key} on {self.FOCUSED.get(case, 'the focused button')}",
                       lambda k=key: self.press_on(self.FOCUSED.get(case), k)) for key in focused]
-            ways += [(f"Tab to {self.TABBED[case]}, {key}",
-                      lambda c=self.TABBED[case], k=key: self.tab_to_and_press(c, k))
-                     for key in ("Enter", "Space")]
+            # Firefox's focus leaves the page when Tab goes round past a dialog's last button,
+            # to the browser's own bar, and Enter or Space then reach no page at all: there only
+            # the Tab that stays inside the dialog is pressed.
+            if self.browser.engine != "firefox" or case in self.TABBED_INSIDE:
+                ways += [(f"Tab to {self.TABBED[case]}, {key}",
+                          lambda c=self.TABBED[case], k=key: self.tab_to_and_press(c, k))
+                         for key in ("Enter", "Space")]
             for name, give in ways:
                 found = self.found_before(situation)
                 give()
