@@ -76,8 +76,8 @@ def main():
     # A font an earlier build named otherwise would go out with the site.
     for old in folder.glob("*.woff2"):
         old.unlink()
-    for spec in sys.argv[3:]:
-        source, face, family = spec.rsplit(":", 2)
+    for font in sys.argv[3:]:
+        source, face, family = font.rsplit(":", 2)
         write_subset(source, folder, characters(description, face), family)
 
 
