@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <ostream>
-#include <random>
 
 #include "tests/ModalAnswer.h"
+#include "tests/RandomWindowPlay.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
@@ -39,45 +39,12 @@ void WaitForFocusIn(QMessageBox& box) {
         << "the box never took the focus";
 }
 
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect Difference(const QImage& a, const QImage& b) {
-    QRect differing;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-    return differing;
-}
-
 // Every step of random play by keys, clicks and ticks leaves the pixels a full paint draws.
 TEST_F(PlayerView, PartialRepaintsLeaveWhatAFullRepaintDraws) {
-    // The game may end on the way: its message is answered at once and the game started again.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    answerer.start(5);
-    const std::array<Qt::Key, 5> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space,
-                                      Qt::Key_Down};
-    const std::array<SpeedButton*, 4> figureButtons{window.SpeedButton1, window.SpeedButton2,
-                                                    window.SpeedButton3, window.SpeedButton4};
-    std::mt19937 random(11);
+    RandomWindowPlay play(window, 11);
     int highestLevel = 1;
     for (int step = 0; step < 1000; ++step) {
-        if (window.SpeedButton5->isEnabled()) window.SpeedButton5->click();
-        const unsigned pick = random() % 10;
-        if (pick < 4) {
-            window.behaviour().tick();
-        } else if (pick < 6) {
-            QTest::keyClick(&window, keys[random() % keys.size()]);
-        } else if (pick < 8) {
-            // A run to a wall, so the edge columns change too.
-            const Qt::Key way = random() % 2 ? Qt::Key_Left : Qt::Key_Right;
-            for (int n = 0; n < GlassCols; ++n)
-                QTest::keyClick(&window, way);
-        } else {
-            figureButtons[random() % figureButtons.size()]->click();
-        }
+        play.step();
         highestLevel = std::max<int>(highestLevel, window.game().Level());
 
         // The labels paint themselves once the events are through, as the player sees them.

@@ -5,19 +5,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <array>
 #include <chrono>
 #include <optional>
-#include <random>
 
+#include "tests/RandomWindowPlay.h"
 #include "tests/real_window/WindowPicture.h"
 #include "tests/wayland/OutputWatch.h"
 #include "tests/wayland/WestonOutput.h"
-#include "ui/SpeedButton.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::testing {
@@ -44,15 +39,6 @@ protected:
         return false;
     }
 };
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect Difference(const QImage& a, const QImage& b) {
-    QRect differing;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-    return differing;
-}
 
 class RepaintOracle : public ::testing::Test {
 protected:
@@ -108,35 +94,9 @@ protected:
 };
 
 TEST_F(RepaintOracle, EveryPartialRepaintShowsWhatAFullOneShowsInNavyAndFigureColours) {
-    // The game may end on the way: its message is answered at once and the game started again.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    answerer.start(5);
-    const std::array<Qt::Key, 5> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space,
-                                      Qt::Key_Down};
-    const std::array<SpeedButton*, 4> figureButtons{window_.SpeedButton1, window_.SpeedButton2,
-                                                    window_.SpeedButton3, window_.SpeedButton4};
-    std::mt19937 random(29);
+    RandomWindowPlay play(window_, 29);
     for (int step = 0; step < Steps; ++step) {
-        Step([&] {
-            if (window_.SpeedButton5->isEnabled()) window_.SpeedButton5->click();
-            const unsigned pick = random() % 10;
-            if (pick < 4) {
-                window_.behaviour().tick();
-            } else if (pick < 6) {
-                QTest::keyClick(&window_, keys[random() % keys.size()]);
-            } else if (pick < 8) {
-                // A run to a wall, so the edge columns change too.
-                const Qt::Key way = random() % 2 ? Qt::Key_Left : Qt::Key_Right;
-                for (int n = 0; n < GlassCols; ++n)
-                    QTest::keyClick(&window_, way);
-            } else {
-                figureButtons[random() % figureButtons.size()]->click();
-            }
-        });
+        Step([&] { play.step(); });
         const QImage partial = Shown();
         const SeenCells glass = ReadGlass(partial);
         ASSERT_EQ(glass.count(Unreadable), 0) << "step " << step << ", glass seen:\n"
