@@ -4,9 +4,7 @@ configuration and only the site's own snippet added, and Apache reading the site
 at the root and under a path, played in headless Chromium; and a page whose server sends the
 module or its code wrong, which says so.
 Arguments: the site folder; unittest's own arguments may follow."""
-import base64
 import gzip
-import io
 import os
 import pathlib
 import shutil
@@ -17,14 +15,13 @@ import tempfile
 import unittest
 import urllib.request
 
-from PIL import Image
 from selenium.webdriver.common.by import By
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 from chromium import start_chromium  # noqa: E402
-from page_basics import NAVY, fill_the_glass, wait_until  # noqa: E402
+from page_basics import fill_the_glass, glass_has_a_figure, wait_until  # noqa: E402
 from site_files import site_file  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
@@ -59,7 +56,24 @@ def free_port():
         return probe.getsockname()[1]
 
 
-class StockNginx:
+class LocalServer:
+    """A web server in the foreground on a folder and a port of its own, from its start until the
+    with-block ends, when it stops and its folder goes; a subclass gives its command."""
+
+    def __enter__(self):
+        self.process = subprocess.Popen(self.command(), stderr=subprocess.PIPE, text=True)
+        wait_until(lambda: listening(self.process, self.port),
+                   what=f"{pathlib.Path(self.command()[0]).name} to listen")
+        return self
+
+    def __exit__(self, *exception):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stderr.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class StockNginx(LocalServer):
     """Debian's nginx.conf as installed, with only its paths moved into a folder of its own and
     its sites replaced by one, which serves the site at the mount given, with the site's snippet
     included there or, with snippet=False, as a stock nginx serves any folder."""
@@ -95,23 +109,12 @@ class StockNginx:
         (self.folder / "nginx.conf").write_text(stock)
         self.url = f"http://127.0.0.1:{self.port}/{mount}"
 
-    def __enter__(self):
-        self.process = subprocess.Popen(
-            ["/usr/sbin/nginx", "-p", str(self.folder), "-c", str(self.folder / "nginx.conf"),
-             "-e", str(self.folder / "error.log"), "-g", "daemon off;"],
-            stderr=subprocess.PIPE, text=True)
-
-        wait_until(lambda: listening(self.process, self.port), what="nginx to listen")
-        return self
-
-    def __exit__(self, *exception):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.process.stderr.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
+    def command(self):
+        return ["/usr/sbin/nginx", "-p", str(self.folder), "-c", str(self.folder / "nginx.conf"),
+                "-e", str(self.folder / "error.log"), "-g", "daemon off;"]
 
 
-class PlainApache:
+class PlainApache(LocalServer):
     """Debian's Apache with the modules its own configuration enables, and mod_headers, which the
     site's .htaccess needs as well; the site at the root and, by an alias, under a path, with
     overrides of types, headers and the index allowed there."""
@@ -136,18 +139,8 @@ class PlainApache:
             f"    Require all granted\n</Directory>\n")
         self.url = f"http://127.0.0.1:{self.port}/"
 
-    def __enter__(self):
-        self.process = subprocess.Popen(
-            ["/usr/sbin/apache2", "-f", str(self.folder / "httpd.conf"), "-DFOREGROUND"],
-            stderr=subprocess.PIPE, text=True)
-        wait_until(lambda: listening(self.process, self.port), what="Apache to listen")
-        return self
-
-    def __exit__(self, *exception):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.process.stderr.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
+    def command(self):
+        return ["/usr/sbin/apache2", "-f", str(self.folder / "httpd.conf"), "-DFOREGROUND"]
 
 
 def listening(process, port):
@@ -183,11 +176,7 @@ class HostedPage(unittest.TestCase):
         cls.driver.quit()
 
     def glass_has_a_figure(self):
-        url = self.driver.execute_script(
-            "return document.querySelector('#window > canvas').toDataURL()")
-        image = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
-        return any(image.getpixel((5 + 14 * col + 7, 6 + 14 * row + 7)) != NAVY
-                   for row in range(23) for col in range(19))
+        return glass_has_a_figure(self.driver.execute_script)
 
     def announced(self):
         return self.driver.find_element(By.ID, "announcer").get_attribute("textContent")

@@ -4,7 +4,6 @@ and icons, offline play from its service worker with every file of the site in i
 content security policy, the server's address, a phone's screen and what axe-core and a screen
 reader find. Arguments: the site folder, the cmake program, the
 web sources' folder and axe-core's script; unittest's own arguments may follow."""
-import base64
 import hashlib
 import io
 import json
@@ -26,7 +25,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import serve  # noqa: E402
 
 import engines  # noqa: E402
-from page_basics import GRAY, NAVY, SILVER, WHITE, fill_the_glass, wait_until  # noqa: E402
+from page_basics import (GRAY, NAVY, SILVER, WHITE, fill_the_glass, glass_has_a_figure,  # noqa: E402
+                         wait_until)
 from site_files import unhashed  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
@@ -90,12 +90,7 @@ class AppPage(unittest.TestCase):
             "return !document.querySelectorAll('#window .speed')[arguments[0]].disabled", index)
 
     def glass_has_a_figure(self):
-        """Whether the window's canvas shows any cell of the glass that is not empty."""
-        url = self.browser.execute_script(
-            "return document.querySelector('#window > canvas').toDataURL()")
-        image = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
-        return any(image.getpixel((5 + 14 * col + 7, 6 + 14 * row + 7)) != NAVY
-                   for row in range(23) for col in range(19))
+        return glass_has_a_figure(self.browser.execute_script)
 
     def start_and_see_figure(self):
         self.click_button(START)

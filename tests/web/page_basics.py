@@ -1,6 +1,10 @@
 """What every browser test reads the page with: the window's colours, a bounded wait, a bevel's
 edges and a glass filled to its end."""
+import base64
+import io
 import time
+
+from PIL import Image
 
 NAVY = (0, 0, 128)
 SILVER = (192, 192, 192)
@@ -45,3 +49,12 @@ def fill_the_glass(driver):
     """Drops figures until the game-over message opens."""
     wait_until(lambda: driver.execute_script(DROP_UNLESS_OVER), timeout=60,
                what="the glass to fill")
+
+
+def glass_has_a_figure(execute_script):
+    """Whether the window's canvas, read through the page's script, shows any cell of the glass
+    that is not empty."""
+    url = execute_script("return document.querySelector('#window > canvas').toDataURL()")
+    image = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+    return any(image.getpixel((5 + 14 * col + 7, 6 + 14 * row + 7)) != NAVY
+               for row in range(23) for col in range(19))
