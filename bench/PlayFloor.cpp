@@ -5,19 +5,17 @@
 // lands, the next one starts at the top, and the preview and the score change with it. A move
 // repaints the figure's area too; a drop repaints it where it was and at the bottom, and the
 // score, which a drop raises.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
-#include <cstring>
 
+#include "bench/FloorMain.h"
 #include "frontend/GlassPainter.h"
 #include "frontend/MainWindowLayout.h"
 #include "glass/GlassGrid.h"
-#include "ui/StartUpEnvironment.h"
 
 namespace zelvor {
 
@@ -99,11 +97,6 @@ private:
 }  // namespace zelvor
 
 int main(int argc, char** argv) {
-    // Set up for Qt as the game is, so that only the work differs.
-    zelvor::StartUpEnvironment environment;
-    QApplication application(argc, argv);
-    environment.restore();
-    zelvor::PlayFloor window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
-    window.show();
-    return QApplication::exec();
+    return zelvor::bench::RunFloor<zelvor::PlayFloor>(argc, argv,
+                                                      zelvor::bench::TickingAsked(argc, argv));
 }

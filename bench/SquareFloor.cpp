@@ -1,14 +1,12 @@
 // The floor that key-to-screen, processor time and allocations are held against: the smallest
 // Qt Widgets window that repaints one square of a glass cell's size on each key press and, run
 // as "zelvor_square_floor ticking", every 10 ms besides.
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cstring>
 
-#include "ui/StartUpEnvironment.h"
+#include "bench/FloorMain.h"
 
 namespace {
 
@@ -49,10 +47,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Set up for Qt as the game is, so that only the work differs.
-    zelvor::StartUpEnvironment environment;
-    QApplication application(argc, argv);
-    SquareWindow window(argc > 1 && std::strcmp(argv[1], "ticking") == 0);
-    window.show();
-    return QApplication::exec();
+    return zelvor::bench::RunFloor<SquareWindow>(argc, argv,
+                                                 zelvor::bench::TickingAsked(argc, argv));
 }

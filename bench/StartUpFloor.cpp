@@ -1,17 +1,16 @@
 // The floor that start-up and memory are held against: the game's first frame with the least Qt
 // code, one widget of the main window's size whose one paint draws the window's texts in the
 // game's four faces and its buttons' pictures, and nothing else.
-#include <QApplication>
 #include <QPainter>
 #include <QWidget>
 
+#include "bench/FloorMain.h"
 #include "frontend/MainWindowLayout.h"
 #include "frontend/SpeedButtons.h"
 #include "frontend/Texts.h"
 #include "ui/Fonts.h"
 #include "ui/PictureImages.h"
 #include "ui/QtTypes.h"
-#include "ui/StartUpEnvironment.h"
 
 namespace zelvor {
 
@@ -63,11 +62,5 @@ protected:
 }  // namespace zelvor
 
 int main(int argc, char** argv) {
-    // Set up for Qt as the game is, so that only the work differs.
-    zelvor::StartUpEnvironment environment;
-    QApplication application(argc, argv);
-    environment.restore();
-    zelvor::FirstFrame window;
-    window.show();
-    return QApplication::exec();
+    return zelvor::bench::RunFloor<zelvor::FirstFrame>(argc, argv);
 }
