@@ -7,6 +7,9 @@ import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
+import check_list
+from check_list import check
+
 MACHINES = {"x64": 0x8664, "x86": 0x14C}
 DYNAMIC_BASE, NX_COMPAT, HIGH_ENTROPY_VA = 0x0040, 0x0100, 0x0020
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
@@ -23,15 +26,6 @@ SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 WINDOWS_7_TO_11 = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
                    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
-
-failures = 0
-
-
-def check(holds, what):
-    global failures
-    print(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures += 1
 
 
 class Image:
@@ -171,7 +165,7 @@ def main(path, architecture):
     if manifest is not None:
         check_manifest(manifest, architecture)
     check_icon(image)
-    return 1 if failures else 0
+    return 1 if check_list.failures else 0
 
 
 if __name__ == "__main__":

@@ -9,16 +9,10 @@ import subprocess
 import sys
 import zipfile
 
+import check_list
+from check_list import check
+
 MACHINES = {"x64": 0x8664, "x86": 0x14C}
-
-failures = 0
-
-
-def check(holds, what):
-    global failures
-    print(("ok   " if holds else "FAIL ") + what)
-    if not holds:
-        failures += 1
 
 
 def machine_of(exe):
@@ -42,7 +36,7 @@ def main():
         check(files == [f"{folder}/ReadMe.txt", f"{folder}/zelvor.exe"],
               f"the files are {folder}/ReadMe.txt and {folder}/zelvor.exe: {files}")
         check(folders in ([], [f"{folder}/"]), f"no folder but {folder}/: {folders}")
-        if failures:
+        if check_list.failures:
             return 1
         exe = packed.read(f"{folder}/zelvor.exe")
         check(exe == (build / "win" / "zelvor.exe").read_bytes(), "zelvor.exe is the build's")
@@ -52,8 +46,8 @@ def main():
         check(readme.count(b"\n") > 20 and readme.count(b"\n") == readme.count(b"\r\n"),
               "ReadMe.txt has Windows line ends")
         check(f"{folder}.zip".encode() in readme, f"ReadMe.txt names {folder}.zip")
-    print(f"{failures} failed")
-    return 0 if failures == 0 else 1
+    print(f"{check_list.failures} failed")
+    return 0 if check_list.failures == 0 else 1
 
 
 if __name__ == "__main__":
