@@ -365,8 +365,11 @@ class WebKitBrowser(SeleniumBrowser):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
         options.add_argument("--automation")
+        # One connection for the whole session: WebKitWebDriver never closes its end of a
+        # connection the client has closed, so a connection per command runs a normal user's
+        # 1024 files out within one long test, and the driver then stops answering.
         super().__init__("webkit", scale, webdriver.WebKitGTK(
-            executable_path="/usr/bin/WebKitWebDriver", options=options))
+            executable_path="/usr/bin/WebKitWebDriver", options=options, keep_alive=True))
         self.set_window_size(*WINDOW)
 
     def quit(self):
