@@ -20,14 +20,15 @@ namespace {
 
 constexpr int StartTimeoutMs = 10000;
 constexpr int PollMs = 10;
+constexpr int FocusTimeoutMs = 5000;
 
 }  // namespace
 
 WestonGameWindow::WestonGameWindow(const QString& outputWindow, const QString& log)
-    : output_(outputWindow), titles_(log) {}
+    : output_(outputWindow), windows_(log) {}
 
 void WestonGameWindow::Start(const QString& program, const QStringList& arguments) {
-    titles_.startHere();
+    windows_.startHere();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     process_.setProcessEnvironment(environment);
@@ -35,8 +36,8 @@ void WestonGameWindow::Start(const QString& program, const QStringList& argument
     process_.start(program, arguments);
     ASSERT_TRUE(process_.waitForStarted(StartTimeoutMs))
         << program.toStdString() << " did not start: " << process_.errorString().toStdString();
-    ASSERT_FALSE(WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs).isEmpty())
-        << "no window titled \"Zelvor 2.0\" opened on weston";
+    mainTopLevel_ = WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs);
+    ASSERT_FALSE(mainTopLevel_.isEmpty()) << "no window titled \"Zelvor 2.0\" opened on weston";
     mainWindow_ = output_;
     FocusMain();
 
@@ -61,20 +62,28 @@ QString WestonGameWindow::WaitForWindow(const QString& titlePattern, int timeout
     const QRegularExpression pattern(titlePattern);
     QElapsedTimer clock;
     clock.start();
-    QString window = titles_.find(pattern);
+    QString window = windows_.find(pattern);
     while (window.isEmpty() && !clock.hasExpired(timeoutMs)) {
         QThread::msleep(PollMs);
-        window = titles_.find(pattern);
+        window = windows_.find(pattern);
     }
     return window;
 }
 
 bool WestonGameWindow::IsShown(const QString& titlePattern) {
-    return !titles_.find(QRegularExpression(titlePattern)).isEmpty();
+    return !windows_.find(QRegularExpression(titlePattern)).isEmpty();
 }
 
-void WestonGameWindow::Focus(const QString&) {
+void WestonGameWindow::Focus(const QString& windowId) {
     GameWindow::Focus(output_);
+    const QString window = windowId == output_ ? mainTopLevel_ : windowId;
+    QElapsedTimer clock;
+    clock.start();
+    while (!windows_.hasKeyboard(window) && !clock.hasExpired(FocusTimeoutMs))
+        QThread::msleep(PollMs);
+    EXPECT_TRUE(windows_.hasKeyboard(window))
+        << "weston did not give the keyboard to " << window.toStdString() << " within "
+        << FocusTimeoutMs << " ms";
 }
 
 void WestonGameWindow::Move(const QString&, int, int) {}

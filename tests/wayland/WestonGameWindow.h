@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "tests/real_window/GameWindow.h"
-#include "tests/wayland/WestonTitles.h"
+#include "tests/wayland/WestonWindows.h"
 
 namespace zelvor::testing {
 
@@ -22,14 +22,17 @@ public:
     QString WaitForWindow(const QString& titlePattern, int timeoutMs) override;
     bool IsShown(const QString& titlePattern) override;
     // Weston gives each window the keyboard as it shows, and the last one back as it goes; the
-    // X server's keyboard goes to weston.
+    // X server's keyboard goes to weston. Waits until weston has given it to the window: until
+    // then, keys typed go to the window that had it.
     void Focus(const QString& windowId) override;
     // A Wayland client cannot place its windows: the compositor does.
     void Move(const QString& windowId, int x, int y) override;
 
 private:
     const QString output_;
-    WestonTitles titles_;
+    WestonWindows windows_;
+    // The main window as weston names it; mainWindow_ is weston's output window on the X server.
+    QString mainTopLevel_;
     QRect client_;
 };
 
