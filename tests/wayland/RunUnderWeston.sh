@@ -73,6 +73,11 @@ window=
 wait_for 'window=$(sed -n "s/.*x11 output .*, window id \([0-9]*\).*/\1/p" "$log" 2>/dev/null |
     head -1); [ -n "$window" ] && [ -S "$runtime/wayland-zelvor" ]' weston "$log"
 
+# The X pointer starts in the middle of the screen, inside weston's output, and weston draws its
+# cursor there over whichever window it placed there, a game's glass as likely as not. Weston
+# keeps drawing it where the pointer last was inside; in the output's last pixel it is hidden.
+xdotool mousemove 799 599
+
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-zelvor
 export ZELVOR_WESTON_WINDOW=$window ZELVOR_WESTON_LOG=$log
 status=0
