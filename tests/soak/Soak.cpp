@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "harness/Xdotool.h"
 #include "tests/real_window/WindowPicture.h"
 #include "tests/soak/RssSampler.h"
 
 namespace zelvor::soak {
-
-using namespace harness;
 
 namespace {
 
@@ -47,16 +44,6 @@ QString Exact(const QString& title) {
     return QLatin1Char('^') + title + QLatin1Char('$');
 }
 
-bool WaitGone(const QString& title) {
-    QElapsedTimer clock;
-    clock.start();
-    while (ShownTitles(BoxTitles).contains(title)) {
-        if (clock.hasExpired(BoxTimeoutMs)) return false;
-        QThread::msleep(PollMs);
-    }
-    return true;
-}
-
 }  // namespace
 
 Soak::Soak(const QString& program, int seconds, std::uint32_t seed)
@@ -80,7 +67,21 @@ bool Soak::Alive() {
 
 bool Soak::Press(const QStringList& keys, int delayMs) {
     counts_.keyPresses += static_cast<int>(keys.size());
-    return PressKeys(main_, keys, delayMs) || Fail("xdotool could not press keys");
+    return TypeInto(main_, keys, delayMs) || Fail("could not press keys");
+}
+
+bool Soak::TypeInto(const QString& window, const QStringList& keys, int delayMs) {
+    return x_.focus(window) && x_.press(keys, delayMs);
+}
+
+bool Soak::WaitGone(const QString& title) {
+    QElapsedTimer clock;
+    clock.start();
+    while (x_.shownTitles(BoxTitles).contains(title)) {
+        if (clock.hasExpired(BoxTimeoutMs)) return false;
+        QThread::msleep(PollMs);
+    }
+    return true;
 }
 
 bool Soak::Launch() {
@@ -88,7 +89,8 @@ bool Soak::Launch() {
     process_.start(program_, {});
     if (!process_.waitForStarted(StartTimeoutMs))
         return Fail("could not start " + program_.toStdString());
-    main_ = WaitForWindow(MainTitle, StartTimeoutMs);
+    if (!x_.ready()) return Fail("no X display with the damage and test extensions");
+    main_ = x_.waitForShown(MainTitle, StartTimeoutMs).value(0);
     if (main_.isEmpty()) return Fail("no window titled \"Zelvor 2.0\" showed");
     screen_.emplace(main_);
     return true;
@@ -120,17 +122,17 @@ bool Soak::WarmUp() {
 bool Soak::AnswerBoxes() {
     for (int round = 0; round < MaxBoxRounds; ++round) {
         if (!Alive()) return false;
-        const QStringList titles = ShownTitles(BoxTitles);
+        const QStringList titles = x_.shownTitles(BoxTitles);
         if (titles.isEmpty()) return true;
         const QString title = titles.contains(GameOverTitle) ? GameOverTitle
                               : titles.contains(HelpTitle)   ? HelpTitle
                                                              : ExitTitle;
-        const QString box = ShownWindow(Exact(title));
+        const QString box = x_.shown(Exact(title)).value(0);
         if (box.isEmpty()) continue;
         // Return is OK on the message; Escape is No on the question and closes Help.
         const bool gameOver = title == GameOverTitle;
-        if (!PressKeys(box, {gameOver ? QStringLiteral("Return") : QStringLiteral("Escape")}, 0))
-            return Fail("xdotool could not answer " + title.toStdString());
+        if (!TypeInto(box, {gameOver ? QStringLiteral("Return") : QStringLiteral("Escape")}, 0))
+            return Fail("could not answer " + title.toStdString());
         if (!WaitGone(title)) continue;
         if (gameOver) ++counts_.gameOvers;
     }
@@ -179,9 +181,9 @@ Soak::Opened Soak::OpenBox(const QString& letter, const QString& title, QString&
     QElapsedTimer clock;
     clock.start();
     while (!clock.hasExpired(BoxTimeoutMs)) {
-        const QStringList titles = ShownTitles(BoxTitles);
+        const QStringList titles = x_.shownTitles(BoxTitles);
         if (titles.contains(title)) {
-            box = ShownWindow(Exact(title));
+            box = x_.shown(Exact(title)).value(0);
             if (!box.isEmpty()) return Opened::Box;
         } else if (titles.contains(GameOverTitle)) {
             return AnswerBoxes() ? Opened::GameEnded : Opened::Failed;
@@ -199,8 +201,8 @@ bool Soak::OpenHelpAndClose() {
     if (opened != Opened::Box) return opened == Opened::GameEnded;
     if (!Taps(help)) return false;
     // A Space among the taps presses the dialog's button, which closes it too.
-    if (!ShownTitles(BoxTitles).contains(HelpTitle)) return Alive();
-    if (!PressKeys(help, {QStringLiteral("Escape")}, 0) || !WaitGone(HelpTitle))
+    if (!x_.shownTitles(BoxTitles).contains(HelpTitle)) return Alive();
+    if (!TypeInto(help, {QStringLiteral("Escape")}, 0) || !WaitGone(HelpTitle))
         return Fail("Escape did not close Help");
     return Alive();
 }
@@ -212,7 +214,7 @@ bool Soak::AskExitAndAnswerNo() {
     const Opened opened = OpenBox(QStringLiteral("c"), ExitTitle, question);
     if (opened != Opened::Box) return opened == Opened::GameEnded;
     QThread::msleep(static_cast<unsigned long>(Between(0, MaxQuestionOpenMs)));
-    if (ShownTitles(BoxTitles).contains(GameOverTitle)) ++counts_.endedBehindQuestion;
+    if (x_.shownTitles(BoxTitles).contains(GameOverTitle)) ++counts_.endedBehindQuestion;
     return AnswerBoxes();
 }
 
@@ -245,8 +247,7 @@ bool Soak::CloseAsPlayer() {
         const Opened opened = OpenBox(QStringLiteral("c"), ExitTitle, question);
         if (opened == Opened::Failed) return false;
         if (opened == Opened::GameEnded) continue;
-        if (!PressKeys(question, {QStringLiteral("Return")}, 0))
-            return Fail("xdotool could not answer Yes");
+        if (!TypeInto(question, {QStringLiteral("Return")}, 0)) return Fail("could not answer Yes");
         if (!process_.waitForFinished(ExitTimeoutMs)) return Fail("the game did not end after Yes");
         if (process_.exitStatus() != QProcess::NormalExit) return Fail("the game crashed on exit");
         if (process_.exitCode() != 0)

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "harness/QtXSession.h"
 #include "tests/soak/GameScreen.h"
 
 namespace zelvor::soak {
@@ -50,6 +51,9 @@ private:
     bool AskExitAndAnswerNo();
     bool CloseAsPlayer();
     bool Press(const QStringList& keys, int delayMs = 0);
+    // Gives the window the keyboard and types the keys there.
+    bool TypeInto(const QString& window, const QStringList& keys, int delayMs);
+    bool WaitGone(const QString& title);
     bool Taps(const QString& window);
     bool HoldKey();
     bool ClickFigureButton();
@@ -60,6 +64,7 @@ private:
     int seconds_;
     std::uint32_t seed_;
     std::mt19937 random_;
+    harness::QtXSession x_;
     QProcess process_;
     QElapsedTimer clock_;
     QString main_;
