@@ -19,6 +19,7 @@ public:
     QtXSession& operator=(const QtXSession&) = delete;
 
     bool ready() const;
+    XSession& session() { return *x_; }
 
     // The shown windows whose title matches, once one shows; none if none shows in time.
     QStringList waitForShown(const QString& titlePattern, int timeoutMs);

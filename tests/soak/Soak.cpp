@@ -26,11 +26,6 @@ constexpr int ClimbTimeoutMs = 60000;
 constexpr int PollMs = 20;
 constexpr int MaxBoxRounds = 10;
 
-// Each Space while a figure falls adds 5 points; a burst this long gives the next landing
-// hundreds, so a few landings pass the 5000 points of the fastest level.
-constexpr int BurstPresses = 100;
-constexpr int MaxSidewaysSteps = 9;
-
 // Long enough at 10 ms ticks for the game to end behind the exit question now and then.
 constexpr int MaxQuestionOpenMs = 2500;
 
@@ -139,14 +134,23 @@ bool Soak::AnswerBoxes() {
     return Fail("the boxes stayed open");
 }
 
+// A game that ends on the way is started again, and its climb with it.
 bool Soak::Climb() {
     ++counts_.climbs;
-    QElapsedTimer clock;
-    clock.start();
-    while (!clock.hasExpired(ClimbTimeoutMs)) {
+    climbClock_.start();
+    while (!climbClock_.hasExpired(ClimbTimeoutMs)) {
+        const harness::Climb climb = harness::ClimbToLastLevel(x_.session(), *this);
+        counts_.keyPresses += climb.keyPresses;
+        if (climb.reached) return true;
+        if (!failure_.empty()) return false;
+    }
+    return Fail("the fastest level was not reached within a minute");
+}
+
+bool Soak::figureInPlay() {
+    while (!climbClock_.hasExpired(ClimbTimeoutMs)) {
         if (!AnswerBoxes()) return false;
-        QImage picture = screen_->Grab();
-        switch (screen_->PhaseOf(picture)) {
+        switch (screen_->PhaseOf(screen_->Grab())) {
             case Phase::Stopped:
                 ++counts_.restarts;
                 if (!Press({QStringLiteral("s")})) return false;
@@ -155,23 +159,19 @@ bool Soak::Climb() {
                 if (!Press({QStringLiteral("p")})) return false;
                 continue;
             case Phase::Running:
-                break;
+                return x_.focus(main_) || Fail("the game's window did not take the keyboard");
         }
-        if (screen_->ShowsFastestLevel(picture)) return true;
-        if (!screen_->KnowsFastest() && screen_->ChangesAtFastestTicks()) {
-            // The level box is taken only when it shows a level above the first, in a game
-            // still running.
-            picture = screen_->Grab();
-            if (screen_->PhaseOf(picture) == Phase::Running && screen_->LearnFastest(picture))
-                return true;
-            continue;
-        }
-        const QString sideways = Between(0, 1) ? QStringLiteral("Left") : QStringLiteral("Right");
-        QStringList burst(Between(0, MaxSidewaysSteps), sideways);
-        burst += QStringList(BurstPresses, QStringLiteral("space"));
-        if (!Press(burst)) return false;
     }
-    return Fail("the fastest level was not reached within a minute");
+    return false;
+}
+
+bool Soak::atLastLevel() {
+    if (screen_->ShowsFastestLevel(screen_->Grab())) return true;
+    if (screen_->KnowsFastest() || !screen_->ChangesAtFastestTicks()) return false;
+    // The level box is taken only when it shows a level above the first, in a game still
+    // running.
+    const QImage picture = screen_->Grab();
+    return screen_->PhaseOf(picture) == Phase::Running && screen_->LearnFastest(picture);
 }
 
 // At 10 ms ticks the game can end between the press and its arrival; the game-over message

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "harness/QtXSession.h"
+#include "harness/WindowClimb.h"
 #include "tests/soak/GameScreen.h"
 
 namespace zelvor::soak {
@@ -30,7 +31,7 @@ struct SoakCounts {
     double fastestSeconds = 0;
 };
 
-class Soak {
+class Soak final : private harness::ClimbWatch {
 public:
     Soak(const QString& program, int seconds, std::uint32_t seed);
     // Zero when the game lived to the end, closed with code 0 and its memory did not grow.
@@ -42,6 +43,10 @@ private:
     bool Launch();
     bool WarmUp();
     bool Climb();
+    // The climb's watch: a game running, restarted or resumed if need be, and the level box
+    // or the glass's pace for the level.
+    bool figureInPlay() override;
+    bool atLastLevel() override;
     bool AnswerBoxes();
     bool RandomAction();
     bool Storm();
@@ -71,6 +76,7 @@ private:
     std::optional<GameScreen> screen_;
     SoakCounts counts_;
     std::string failure_;
+    QElapsedTimer climbClock_;
 };
 
 }  // namespace zelvor::soak
