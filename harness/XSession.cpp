@@ -8,7 +8,10 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+
+#include "harness/XProperty.h"
 
 namespace zelvor::harness {
 
@@ -20,20 +23,12 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 }
 
 std::optional<pid_t> WindowPid(Display* display, Window window) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &remaining, &data) != Success ||
-        data == nullptr)
-        return std::nullopt;
-    const auto pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-    XFree(data);
-    if (items != 1) return std::nullopt;
-    return pid;
+    const std::optional<std::vector<unsigned char>> pid =
+        WindowProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (!pid || pid->size() != sizeof(unsigned long)) return std::nullopt;
+    unsigned long value = 0;
+    std::memcpy(&value, pid->data(), sizeof value);
+    return static_cast<pid_t>(value);
 }
 
 }  // namespace

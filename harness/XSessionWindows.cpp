@@ -1,12 +1,12 @@
 // Windows found by title in the whole window tree, as a window manager's frames may hold them,
 // and the focus and moves that the server is asked for and then seen to have done.
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <climits>
 #include <regex>
 #include <thread>
 
+#include "harness/XProperty.h"
 #include "harness/XSession.h"
 
 namespace zelvor::harness {
@@ -25,20 +25,9 @@ bool Shown(Display* display, Window window) {
 
 // _NET_WM_NAME in UTF-8 when the window has one, else WM_NAME.
 std::string Title(Display* display, Window window) {
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0,
-                           LONG_MAX, False, utf8, &type, &format, &items, &remaining,
-                           &data) == Success &&
-        data != nullptr) {
-        const std::string title(reinterpret_cast<const char*>(data), items);
-        XFree(data);
-        if (type == utf8) return title;
-    }
+    if (const std::optional<std::vector<unsigned char>> title = WindowProperty(
+            display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), LONG_MAX))
+        return std::string(title->begin(), title->end());
     char* name = nullptr;
     if (XFetchName(display, window, &name) == 0 || name == nullptr) return {};
     const std::string title(name);
