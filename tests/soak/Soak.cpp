@@ -23,6 +23,8 @@ constexpr int StartTimeoutMs = 10000;
 constexpr int BoxTimeoutMs = 3000;
 constexpr int ExitTimeoutMs = 5000;
 constexpr int ClimbTimeoutMs = 60000;
+// Landing takes one tick and the next figure comes a tick later; a tick lasts at most 610 ms.
+constexpr int ArrivalTimeoutMs = 2500;
 constexpr int PollMs = 20;
 constexpr int MaxBoxRounds = 10;
 
@@ -147,10 +149,14 @@ bool Soak::Climb() {
     return Fail("the fastest level was not reached within a minute");
 }
 
+// A burst waits for the next figure, so that the game takes each before the next is sent.
 bool Soak::figureInPlay() {
+    QElapsedTimer arrival;
+    arrival.start();
     while (!climbClock_.hasExpired(ClimbTimeoutMs)) {
         if (!AnswerBoxes()) return false;
-        switch (screen_->PhaseOf(screen_->Grab())) {
+        const QImage picture = screen_->Grab();
+        switch (screen_->PhaseOf(picture)) {
             case Phase::Stopped:
                 ++counts_.restarts;
                 if (!Press({QStringLiteral("s")})) return false;
@@ -159,6 +165,10 @@ bool Soak::figureInPlay() {
                 if (!Press({QStringLiteral("p")})) return false;
                 continue;
             case Phase::Running:
+                if (!screen_->FigureCameIn(picture) && !arrival.hasExpired(ArrivalTimeoutMs)) {
+                    QThread::msleep(PollMs);
+                    continue;
+                }
                 return x_.focus(main_) || Fail("the game's window did not take the keyboard");
         }
     }
