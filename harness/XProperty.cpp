@@ -1,3 +1,4 @@
+// Xlib hands 32-bit items as longs, whatever the size of a long.
 #include "harness/XProperty.h"
 
 namespace zelvor::harness {

@@ -1,7 +1,5 @@
 // Windows found by title in the whole window tree, as a window manager's frames may hold them,
 // and the focus and moves that the server is asked for and then seen to have done.
-#include <X11/Xutil.h>
-
 #include <climits>
 #include <regex>
 #include <thread>
