@@ -35,8 +35,8 @@ void WestonGameWindow::Start(const QString& program, const QStringList& argument
     process_.start(program, arguments);
     ASSERT_TRUE(process_.waitForStarted(StartTimeoutMs))
         << program.toStdString() << " did not start: " << process_.errorString().toStdString();
-    ASSERT_FALSE(WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs).isEmpty())
-        << "no window titled \"Zelvor 2.0\" opened on weston";
+    main_ = WaitForWindow(QStringLiteral("^Zelvor 2\\.0$"), StartTimeoutMs);
+    ASSERT_FALSE(main_.isEmpty()) << "no window titled \"Zelvor 2.0\" opened on weston";
     mainWindow_ = output_;
     FocusMain();
 
@@ -73,8 +73,15 @@ bool WestonGameWindow::IsShown(const QString& titlePattern) {
     return !titles_.find(QRegularExpression(titlePattern)).isEmpty();
 }
 
-void WestonGameWindow::Focus(const QString&) {
+void WestonGameWindow::Focus(const QString& windowId) {
     GameWindow::Focus(output_);
+    const QString window = windowId == output_ ? main_ : windowId;
+    QElapsedTimer clock;
+    clock.start();
+    while (!titles_.hasKeyboard(window) && !clock.hasExpired(StartTimeoutMs))
+        QThread::msleep(PollMs);
+    EXPECT_TRUE(titles_.hasKeyboard(window))
+        << "weston did not give " << window.toStdString() << " the keyboard";
 }
 
 void WestonGameWindow::Move(const QString&, int, int) {}

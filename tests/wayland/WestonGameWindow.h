@@ -22,7 +22,7 @@ public:
     QString WaitForWindow(const QString& titlePattern, int timeoutMs) override;
     bool IsShown(const QString& titlePattern) override;
     // Weston gives each window the keyboard as it shows, and the last one back as it goes; the
-    // X server's keyboard goes to weston.
+    // X server's keyboard goes to weston, and the window is waited for until it has weston's.
     void Focus(const QString& windowId) override;
     // A Wayland client cannot place its windows: the compositor does.
     void Move(const QString& windowId, int x, int y) override;
@@ -30,6 +30,7 @@ public:
 private:
     const QString output_;
     WestonTitles titles_;
+    QString main_;
     QRect client_;
 };
 
