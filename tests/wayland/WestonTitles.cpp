@@ -11,9 +11,9 @@ namespace {
 // [time][proto] client 0x55d0c1f0 rq xdg_toplevel@27.set_title("Confirm")
 const QRegularExpression Request(QStringLiteral(
     R"re(client (0x[0-9a-f]+) rq xdg_toplevel@(\d+)\.(?:set_title\("(.*)"\)|(destroy)\(\))$)re"));
-// [time][proto] client 0x55d0c1f0 rq xdg_wm_base@16.get_xdg_surface(new id xdg_surface@17,
-// wl_surface@14) [time][proto] client 0x55d0c1f0 rq xdg_surface@17.get_toplevel(new id
-// xdg_toplevel@18)
+// The two requests that make a top-level window, each after its [time][proto]:
+// client 0x55d0c1f0 rq xdg_wm_base@16.get_xdg_surface(new id xdg_surface@17, wl_surface@14)
+// client 0x55d0c1f0 rq xdg_surface@17.get_toplevel(new id xdg_toplevel@18)
 const QRegularExpression Made(QStringLiteral(
     R"re(client (0x[0-9a-f]+) rq \w+@(\d+)\.get_(?:xdg_surface|toplevel)\(new id \w+@(\d+)(?:, wl_surface@(\d+))?\)$)re"));
 // [time][proto] client 0x55d0c1f0 ev wl_keyboard@7.enter(3, wl_surface@14, array)
