@@ -6,6 +6,7 @@
 
 #include "bench/WindowDriving.h"
 #include "harness/FilledCells.h"
+#include "harness/LevelClimb.h"
 #include "ui/Zelvor1.h"
 
 namespace zelvor::bench {
@@ -73,11 +74,11 @@ std::optional<int> ReachLevelSeven(TMorvo1& window) {
     const Game& game = window.game();
     PressKey(window, Qt::Key_S);
     if (!WaitFor([&] { return game.Falling(); }, GameStepTimeout)) return std::nullopt;
-    int presses = 0;
-    for (; game.Score() <= LevelThresholds.back(); ++presses)
+    // No tick comes between the presses, so the one figure takes them all.
+    for (int presses = 0; presses < harness::SpacesToLastLevel; ++presses)
         PressKey(window, Qt::Key_Space);
     if (!WaitFor([&] { return game.Level() == LastLevel; }, GameStepTimeout)) return std::nullopt;
-    return presses;
+    return harness::SpacesToLastLevel;
 }
 
 }  // namespace zelvor::bench

@@ -40,9 +40,9 @@ private:
     int filledCells_;
 };
 
-// Starts the game with S, drops the first figure with Space until the score passes the last
-// level threshold, and waits for its landing; returns the number of Space presses, or nothing
-// when the game did not reach level 7.
+// Starts the game with S, drops the first figure with the Spaces that take its score past the
+// last level's threshold, and waits for its landing; returns the number of Space presses, or
+// nothing when the game did not reach level 7.
 std::optional<int> ReachLevelSeven(TMorvo1& window);
 
 }  // namespace zelvor::bench

@@ -16,11 +16,13 @@
 #include "bench/Probe.h"
 #include "bench/ProbeLimits.h"
 #include "bench/ScreenPlayer.h"
+#include "game/Levels.h"
 #include "harness/AllocationCount.h"
 #include "harness/Interval.h"
 #include "harness/LaunchedProgram.h"
 #include "harness/Percentile.h"
 #include "harness/ProcessorTime.h"
+#include "harness/WindowClimb.h"
 #include "harness/XSession.h"
 
 namespace zelvor::bench {
@@ -49,14 +51,10 @@ constexpr milliseconds Slice{1000};
 constexpr milliseconds CountedStretch{200};
 constexpr int CountedStretches = 10;
 constexpr milliseconds KeysHandled{5};
-constexpr milliseconds TickLength{10};
+constexpr milliseconds TickLength{TickLengthForLevel(LastLevel)};
 // Where each window is moved once it has shown, so that none covers another.
 constexpr int FloorsLeft = 400;
 constexpr int SquareTop = 400;
-// Each Space adds 5 points; bursts on the first figures take the score past 5000.
-constexpr int SpacesPerBurst = 400;
-constexpr int MaxBursts = 8;
-constexpr int StepsToTheWall = 10;
 constexpr int FastTicksToSee = 10;
 constexpr double MaxProcessorRatio = 1.3;
 constexpr double Percent = 100;
@@ -176,29 +174,40 @@ Round Watch(XSession& x, Window window, ScreenPlayer& player, Meters& meters, pi
     return round;
 }
 
-// Starts the game with S and drops the first figures with bursts of Space until the ticks come
-// every 10 ms; false when they do not.
-bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
-    x.tap(XK_s);
-    for (int burst = 0; burst < MaxBursts; ++burst) {
+// Each figure is told by the preview's change, and the last level by the ticks coming every
+// 10 ms.
+class ProbeWatch final : public harness::ClimbWatch {
+public:
+    ProbeWatch(XSession& x, Window window, ScreenPlayer& player)
+        : x_(x), window_(window), player_(player) {}
+
+    bool figureInPlay() override {
         const Clock::time_point giveUp = Clock::now() + SpawnTimeout;
         bool cameIn = false;
-        while (!cameIn && x.waitForDamage(window, giveUp))
-            cameIn = player.look(false);
-        if (!cameIn) return false;
+        while (!cameIn && x_.waitForDamage(window_, giveUp))
+            cameIn = player_.look(false);
+        return cameIn;
+    }
+
+    bool atLastLevel() override {
         int fastTicks = 0;
         const Clock::time_point quick = Clock::now() + FastTicksToSee * 2 * TickLength;
-        while (x.waitForDamage(window, quick))
+        while (x_.waitForDamage(window_, quick))
             ++fastTicks;
-        if (fastTicks >= FastTicksToSee) return true;
-        // To the walls in turn, so that the dropped figures leave the entry columns free.
-        const KeySym sideways = burst % 2 == 0 ? XK_Left : XK_Right;
-        for (int step = 0; step < StepsToTheWall; ++step)
-            x.tap(sideways);
-        for (int space = 0; space < SpacesPerBurst; ++space)
-            x.tap(XK_space);
+        return fastTicks >= FastTicksToSee;
     }
-    return false;
+
+private:
+    XSession& x_;
+    Window window_;
+    ScreenPlayer& player_;
+};
+
+// Starts the game with S and climbs; false when the ticks do not come every 10 ms.
+bool ClimbToLevelSeven(XSession& x, Window window, ScreenPlayer& player) {
+    x.tap(XK_s);
+    ProbeWatch watch(x, window, player);
+    return harness::ClimbToLastLevel(x, watch).reached;
 }
 
 Window ShowFloor(XSession& x, LaunchedProgram& program) {

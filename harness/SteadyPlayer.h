@@ -1,6 +1,6 @@
 // A level-7 player for the bench, which keeps the glass low so that it does not lose: the aim,
-// weighted so that rows fill and clear, and the keys that bring the figure there. The soak and
-// the bench's play probe still climb their own way.
+// weighted so that rows fill and clear, and the keys that bring the figure there. It plays once
+// the game is there; the climb to level 7 is in LevelClimb.h and WindowClimb.h.
 #pragma once
 
 #include <cstdint>

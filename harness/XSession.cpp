@@ -1,5 +1,5 @@
 // Xlib with the X damage and XTest extensions: map notices on the root window, the _NET_WM_PID
-// of a window, faked key events.
+// of a window, the damage of its pixels.
 #include "harness/XSession.h"
 
 #include <X11/Xatom.h>
@@ -8,7 +8,10 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+
+#include "harness/XProperty.h"
 
 namespace zelvor::harness {
 
@@ -20,20 +23,12 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 }
 
 std::optional<pid_t> WindowPid(Display* display, Window window) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &remaining, &data) != Success ||
-        data == nullptr)
-        return std::nullopt;
-    const auto pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-    XFree(data);
-    if (items != 1) return std::nullopt;
-    return pid;
+    const std::optional<std::vector<unsigned char>> pid =
+        WindowProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (!pid || pid->size() != sizeof(unsigned long)) return std::nullopt;
+    unsigned long value = 0;
+    std::memcpy(&value, pid->data(), sizeof value);
+    return static_cast<pid_t>(value);
 }
 
 }  // namespace
@@ -108,43 +103,6 @@ bool XSession::settle(Window window, std::chrono::milliseconds quiet, Clock::tim
     while (waitForDamage(window, std::min(Clock::now() + quiet, giveUp)))
         if (Clock::now() >= giveUp) return false;
     return Clock::now() < giveUp;
-}
-
-void XSession::focus(Window window) {
-    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
-    XFlush(display_);
-}
-
-void XSession::place(Window window, int x, int y) {
-    XMoveWindow(display_, window, x, y);
-    XFlush(display_);
-}
-
-void XSession::echoKeysTo(std::initializer_list<Window> windows) {
-    echo_.assign(windows);
-}
-
-void XSession::key(unsigned long keysym, bool down) {
-    const KeyCode code = XKeysymToKeycode(display_, keysym);
-    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
-    for (const Window window : echo_) {
-        XKeyEvent echo{};
-        echo.type = down ? KeyPress : KeyRelease;
-        echo.display = display_;
-        echo.window = window;
-        echo.root = DefaultRootWindow(display_);
-        echo.time = CurrentTime;
-        echo.keycode = code;
-        echo.same_screen = True;
-        XSendEvent(display_, window, True, down ? KeyPressMask : KeyReleaseMask,
-                   reinterpret_cast<XEvent*>(&echo));
-    }
-    XFlush(display_);
-}
-
-void XSession::tap(unsigned long keysym) {
-    key(keysym, true);
-    key(keysym, false);
 }
 
 }  // namespace zelvor::harness

@@ -1,6 +1,6 @@
-// An X driver for the bench and the Wayland tests, a connection to the X server of DISPLAY: XTest
-// in, XDamage out. (The other tests drive X through xdotool, in Xdotool.h.)
-// It sees the programs' windows map, follows their pixels' changes and types on the keyboard.
+// The X driver of the tests and the bench, a connection to the X server of DISPLAY: XTest in,
+// XDamage out. It finds the programs' windows, follows their pixels' changes, types on the
+// keyboard and clicks. (The Qt tests reach it through QtXSession.h.)
 #pragma once
 
 #include <X11/Xlib.h>
@@ -9,6 +9,9 @@
 #include <chrono>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "harness/Clock.h"
@@ -17,6 +20,9 @@ namespace zelvor::harness {
 
 class XSession {
 public:
+    // Half of it between a key's press and its release, half after the release.
+    static constexpr std::chrono::milliseconds KeyDelay{12};
+
     // Watches for windows mapping from now on.
     XSession();
     ~XSession();
@@ -46,10 +52,18 @@ public:
     // How many top-level windows mapped while waiting for damage.
     int windowsMapped() const { return windowsMapped_; }
 
-    // Gives the window the keyboard.
-    void focus(Window window);
-    // Moves the window's top-left corner to the point of the screen.
-    void place(Window window, int x, int y);
+    // The shown windows, at any depth, whose title the pattern (ECMAScript) finds, in the
+    // order of the window tree.
+    std::vector<Window> shownWindows(const std::string& titlePattern);
+    std::vector<std::string> shownTitles(const std::string& titlePattern);
+    // The shown windows whose title matches, once one shows; none when none shows in time.
+    std::vector<Window> waitForShown(const std::string& titlePattern, Clock::time_point giveUp);
+
+    // Gives the window the keyboard and waits until the server says it has it.
+    bool focus(Window window);
+    // Moves the window's top-left corner to the point of the screen and waits until it has
+    // moved, unless it stood there already.
+    bool place(Window window, int x, int y);
     // Every key typed from now on also reaches these windows, as events sent to each alone, so
     // that floor programs get the same keys as the focused game.
     void echoKeysTo(std::initializer_list<Window> windows);
@@ -57,8 +71,20 @@ public:
     void key(unsigned long keysym, bool down);
     // Presses and releases the key.
     void tap(unsigned long keysym);
+    // Presses and releases a key by its keysym's name, after the modifiers held with it, all
+    // joined by '+': "Left", "space", "alt+c". Half the delay follows each press and each
+    // release. False for a name the keyboard has no key for.
+    bool press(std::string_view name, std::chrono::milliseconds delay = KeyDelay);
+    // Holds the named key down, so that the server repeats it, or lets it go.
+    bool hold(std::string_view name, bool down);
+    // A left click at a point of the window; the pointer stays there.
+    bool click(Window window, int x, int y);
 
 private:
+    void send(KeyCode code, bool down);
+    // The window's top-left corner on the screen.
+    std::optional<std::pair<int, int>> origin(Window window);
+
     Display* display_ = nullptr;
     int damageEvents_ = -1;
     bool hasTest_ = false;

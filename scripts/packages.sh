@@ -34,10 +34,11 @@ ensure_packages() {
 # What the game needs to build and to look right; rsvg-convert draws the icon's larger sizes.
 GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
     fonts-liberation fonts-kaushanscript librsvg2-bin)
-# What the tests need beyond that: GoogleTest, an X server with key input for the real window,
-# the validators of the desktop entry and the AppStream metadata, clang with libFuzzer; weston,
-# Qt's Wayland platform and Xlib with its damage and test extensions, for the window on Wayland;
-# and a session bus with AT-SPI and its Python binding to listen as a screen reader.
+# What the tests need beyond that: GoogleTest, an X server and Xlib with its damage and test
+# extensions, which drive the real window, xdotool for the scripts that drive it, the validators
+# of the desktop entry and the AppStream metadata, clang with libFuzzer; weston and Qt's Wayland
+# platform for the window on Wayland; and a session bus with AT-SPI and its Python binding to
+# listen as a screen reader.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev weston qt6-wayland libx11-dev libxdamage-dev libxext-dev libxtst-dev
     dbus-daemon at-spi2-core python3-pyatspi)
@@ -50,7 +51,7 @@ PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
 # Debian's Python and its msi library for the installer, and strip-nondeterminism for the zips.
 WINDOWS_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix librsvg2-bin
     wixl python3 python3-gi gir1.2-libmsi-1.0 strip-nondeterminism)
-# What playing it under Wine in the tests needs beyond the other tests' X server and xdotool: the
+# What playing it under Wine in the tests needs beyond the other tests' X server and driver: the
 # 64-bit loader, the 32-bit one, which Debian keeps in the i386 architecture, and msiinfo
 # (msitools), which the installer's test reads the installers with.
 WINE_PACKAGES=(wine wine64 wine32:i386 msitools)

@@ -1,4 +1,5 @@
-// Running the program, driving it through xdotool and grabbing the window from the X server.
+// Running the program, driving it through the X test extension and grabbing the window from the
+// X server.
 #include "tests/real_window/GameWindow.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "harness/Xdotool.h"
 #include "tests/wayland/WestonGameWindow.h"
 
 namespace zelvor::testing {
@@ -16,11 +16,6 @@ namespace {
 
 constexpr int StartTimeoutMs = 10000;
 constexpr int KillTimeoutMs = 3000;
-constexpr int WindowNotFound = 1;
-
-std::string Said(const harness::ToolRun& run) {
-    return (run.output + QLatin1Char(' ') + run.errors).trimmed().toStdString();
-}
 
 }  // namespace
 
@@ -37,6 +32,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Start(const QString& program, const QStringList& arguments) {
+    ASSERT_TRUE(x_.ready()) << "no X display with the damage and test extensions";
     // The program's warnings (fonts, pictures) belong in the test's log.
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(program, arguments);
@@ -48,13 +44,11 @@ void GameWindow::Start(const QString& program, const QStringList& arguments) {
 }
 
 void GameWindow::Press(const QStringList& keys) {
-    const harness::ToolRun run = harness::RunXdotool(QStringList{QStringLiteral("key")} + keys);
-    EXPECT_EQ(run.exitCode, 0) << "xdotool key " << keys.join(' ').toStdString() << ": "
-                               << Said(run);
+    EXPECT_TRUE(x_.press(keys)) << "could not type " << keys.join(' ').toStdString();
 }
 
 void GameWindow::Click(const QString& windowId, int x, int y) {
-    EXPECT_TRUE(harness::Click(windowId, x, y)) << "xdotool could not click at " << x << ", " << y;
+    EXPECT_TRUE(x_.click(windowId, x, y)) << "could not click at " << x << ", " << y;
 }
 
 QImage GameWindow::Grab() const {
@@ -64,35 +58,25 @@ QImage GameWindow::Grab() const {
 }
 
 QString GameWindow::WaitForWindow(const QString& titlePattern, int timeoutMs) {
-    const harness::ToolRun run =
-        harness::RunXdotool(harness::SearchShown(titlePattern, true), timeoutMs);
-    if (run.exitCode != 0) return {};
-    const QStringList ids = run.output.split('\n', Qt::SkipEmptyParts);
+    const QStringList ids = x_.waitForShown(titlePattern, timeoutMs);
+    if (ids.isEmpty()) return {};
     EXPECT_EQ(ids.size(), 1) << "windows titled " << titlePattern.toStdString() << ": "
-                             << Said(run);
+                             << ids.join(' ').toStdString();
     return ids.value(0);
 }
 
 bool GameWindow::IsShown(const QString& titlePattern) {
-    const harness::ToolRun run = harness::RunXdotool(harness::SearchShown(titlePattern));
-    EXPECT_TRUE(run.exitCode == 0 || run.exitCode == WindowNotFound)
-        << "xdotool search: " << Said(run);
-    return run.exitCode == 0;
+    return !x_.shown(titlePattern).isEmpty();
 }
 
 void GameWindow::Focus(const QString& windowId) {
-    const harness::ToolRun run =
-        harness::RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
-    EXPECT_EQ(run.exitCode, 0) << "xdotool windowfocus " << windowId.toStdString() << ": "
-                               << Said(run);
+    EXPECT_TRUE(x_.focus(windowId))
+        << "window " << windowId.toStdString() << " did not take the keyboard";
 }
 
 void GameWindow::Move(const QString& windowId, int x, int y) {
-    const harness::ToolRun run =
-        harness::RunXdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windowId,
-                             QString::number(x), QString::number(y)});
-    EXPECT_EQ(run.exitCode, 0) << "xdotool windowmove " << windowId.toStdString() << ": "
-                               << Said(run);
+    EXPECT_TRUE(x_.place(windowId, x, y))
+        << "window " << windowId.toStdString() << " did not move to " << x << ", " << y;
 }
 
 bool GameWindow::WaitForExit(int timeoutMs) {

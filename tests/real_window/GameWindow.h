@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "harness/QtXSession.h"
+
 namespace zelvor::testing {
 
 // The game in a window of its own on the X server; WestonGameWindow is the game in a window of
@@ -47,6 +49,7 @@ public:
     const QProcess& process() const { return process_; }
 
 protected:
+    harness::QtXSession x_;
     QProcess process_;
     QString mainWindow_;
 };

@@ -18,6 +18,8 @@ constexpr QRect ResetButton{282, 89, 62, 20};
 constexpr QRect LevelBox{282, 225, 62, 18};
 const QRect GlassArea(testing::GlassTopLeft,
                       QSize(testing::GlassCols, testing::GlassRows) * testing::GlassCellPixels);
+const QRect PreviewArea(testing::PreviewTopLeft, QSize(testing::PreviewCols, testing::PreviewRows) *
+                                                     testing::PreviewCellPixels);
 
 // At 10 ms ticks the glass changes between any two pictures this far apart; at the next
 // slower level, 110 ms, between at most a third of them.
@@ -60,6 +62,13 @@ Phase GameScreen::PhaseOf(const QImage& picture) const {
 
 bool GameScreen::ShowsFastestLevel(const QImage& picture) const {
     return KnowsFastest() && Part(picture, LevelBox) == fastestLevel_;
+}
+
+bool GameScreen::FigureCameIn(const QImage& picture) {
+    QImage preview = Part(picture, PreviewArea);
+    if (preview == preview_) return false;
+    preview_ = std::move(preview);
+    return true;
 }
 
 bool GameScreen::ChangesAtFastestTicks() const {

@@ -28,6 +28,9 @@ public:
 
     Phase PhaseOf(const QImage& picture) const;
     bool ShowsFastestLevel(const QImage& picture) const;
+    // True when the preview shows another figure than at the last call: the one it showed has
+    // come in. A figure followed by its like goes unseen.
+    bool FigureCameIn(const QImage& picture);
     // True when the glass changes between nearly every two of a row of quick pictures, as it
     // does only with ticks 10 ms apart; the caller sends no input meanwhile.
     bool ChangesAtFastestTicks() const;
@@ -38,6 +41,7 @@ private:
     QImage firstLevel_;
     QImage resetEnabled_;
     QImage fastestLevel_;
+    QImage preview_;
 };
 
 }  // namespace zelvor::soak

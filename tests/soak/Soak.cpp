@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "harness/Xdotool.h"
 #include "tests/real_window/WindowPicture.h"
 #include "tests/soak/RssSampler.h"
 
 namespace zelvor::soak {
-
-using namespace harness;
 
 namespace {
 
@@ -26,13 +23,10 @@ constexpr int StartTimeoutMs = 10000;
 constexpr int BoxTimeoutMs = 3000;
 constexpr int ExitTimeoutMs = 5000;
 constexpr int ClimbTimeoutMs = 60000;
+// Landing takes one tick and the next figure comes a tick later; a tick lasts at most 610 ms.
+constexpr int ArrivalTimeoutMs = 2500;
 constexpr int PollMs = 20;
 constexpr int MaxBoxRounds = 10;
-
-// Each Space while a figure falls adds 5 points; a burst this long gives the next landing
-// hundreds, so a few landings pass the 5000 points of the fastest level.
-constexpr int BurstPresses = 100;
-constexpr int MaxSidewaysSteps = 9;
 
 // Long enough at 10 ms ticks for the game to end behind the exit question now and then.
 constexpr int MaxQuestionOpenMs = 2500;
@@ -45,16 +39,6 @@ const QString HelpTitle = QStringLiteral("Help");
 
 QString Exact(const QString& title) {
     return QLatin1Char('^') + title + QLatin1Char('$');
-}
-
-bool WaitGone(const QString& title) {
-    QElapsedTimer clock;
-    clock.start();
-    while (ShownTitles(BoxTitles).contains(title)) {
-        if (clock.hasExpired(BoxTimeoutMs)) return false;
-        QThread::msleep(PollMs);
-    }
-    return true;
 }
 
 }  // namespace
@@ -80,7 +64,21 @@ bool Soak::Alive() {
 
 bool Soak::Press(const QStringList& keys, int delayMs) {
     counts_.keyPresses += static_cast<int>(keys.size());
-    return PressKeys(main_, keys, delayMs) || Fail("xdotool could not press keys");
+    return TypeInto(main_, keys, delayMs) || Fail("could not press keys");
+}
+
+bool Soak::TypeInto(const QString& window, const QStringList& keys, int delayMs) {
+    return x_.focus(window) && x_.press(keys, delayMs);
+}
+
+bool Soak::WaitGone(const QString& title) {
+    QElapsedTimer clock;
+    clock.start();
+    while (x_.shownTitles(BoxTitles).contains(title)) {
+        if (clock.hasExpired(BoxTimeoutMs)) return false;
+        QThread::msleep(PollMs);
+    }
+    return true;
 }
 
 bool Soak::Launch() {
@@ -88,7 +86,8 @@ bool Soak::Launch() {
     process_.start(program_, {});
     if (!process_.waitForStarted(StartTimeoutMs))
         return Fail("could not start " + program_.toStdString());
-    main_ = WaitForWindow(MainTitle, StartTimeoutMs);
+    if (!x_.ready()) return Fail("no X display with the damage and test extensions");
+    main_ = x_.waitForShown(MainTitle, StartTimeoutMs).value(0);
     if (main_.isEmpty()) return Fail("no window titled \"Zelvor 2.0\" showed");
     screen_.emplace(main_);
     return true;
@@ -120,30 +119,43 @@ bool Soak::WarmUp() {
 bool Soak::AnswerBoxes() {
     for (int round = 0; round < MaxBoxRounds; ++round) {
         if (!Alive()) return false;
-        const QStringList titles = ShownTitles(BoxTitles);
+        const QStringList titles = x_.shownTitles(BoxTitles);
         if (titles.isEmpty()) return true;
         const QString title = titles.contains(GameOverTitle) ? GameOverTitle
                               : titles.contains(HelpTitle)   ? HelpTitle
                                                              : ExitTitle;
-        const QString box = ShownWindow(Exact(title));
+        const QString box = x_.shown(Exact(title)).value(0);
         if (box.isEmpty()) continue;
         // Return is OK on the message; Escape is No on the question and closes Help.
         const bool gameOver = title == GameOverTitle;
-        if (!PressKeys(box, {gameOver ? QStringLiteral("Return") : QStringLiteral("Escape")}, 0))
-            return Fail("xdotool could not answer " + title.toStdString());
+        if (!TypeInto(box, {gameOver ? QStringLiteral("Return") : QStringLiteral("Escape")}, 0))
+            return Fail("could not answer " + title.toStdString());
         if (!WaitGone(title)) continue;
         if (gameOver) ++counts_.gameOvers;
     }
     return Fail("the boxes stayed open");
 }
 
+// A game that ends on the way is started again, and its climb with it.
 bool Soak::Climb() {
     ++counts_.climbs;
-    QElapsedTimer clock;
-    clock.start();
-    while (!clock.hasExpired(ClimbTimeoutMs)) {
+    climbClock_.start();
+    while (!climbClock_.hasExpired(ClimbTimeoutMs)) {
+        const harness::Climb climb = harness::ClimbToLastLevel(x_.session(), *this);
+        counts_.keyPresses += climb.keyPresses;
+        if (climb.reached) return true;
+        if (!failure_.empty()) return false;
+    }
+    return Fail("the fastest level was not reached within a minute");
+}
+
+// A burst waits for the next figure, so that the game takes each before the next is sent.
+bool Soak::figureInPlay() {
+    QElapsedTimer arrival;
+    arrival.start();
+    while (!climbClock_.hasExpired(ClimbTimeoutMs)) {
         if (!AnswerBoxes()) return false;
-        QImage picture = screen_->Grab();
+        const QImage picture = screen_->Grab();
         switch (screen_->PhaseOf(picture)) {
             case Phase::Stopped:
                 ++counts_.restarts;
@@ -153,23 +165,23 @@ bool Soak::Climb() {
                 if (!Press({QStringLiteral("p")})) return false;
                 continue;
             case Phase::Running:
-                break;
+                if (!screen_->FigureCameIn(picture) && !arrival.hasExpired(ArrivalTimeoutMs)) {
+                    QThread::msleep(PollMs);
+                    continue;
+                }
+                return x_.focus(main_) || Fail("the game's window did not take the keyboard");
         }
-        if (screen_->ShowsFastestLevel(picture)) return true;
-        if (!screen_->KnowsFastest() && screen_->ChangesAtFastestTicks()) {
-            // The level box is taken only when it shows a level above the first, in a game
-            // still running.
-            picture = screen_->Grab();
-            if (screen_->PhaseOf(picture) == Phase::Running && screen_->LearnFastest(picture))
-                return true;
-            continue;
-        }
-        const QString sideways = Between(0, 1) ? QStringLiteral("Left") : QStringLiteral("Right");
-        QStringList burst(Between(0, MaxSidewaysSteps), sideways);
-        burst += QStringList(BurstPresses, QStringLiteral("space"));
-        if (!Press(burst)) return false;
     }
-    return Fail("the fastest level was not reached within a minute");
+    return false;
+}
+
+bool Soak::atLastLevel() {
+    if (screen_->ShowsFastestLevel(screen_->Grab())) return true;
+    if (screen_->KnowsFastest() || !screen_->ChangesAtFastestTicks()) return false;
+    // The level box is taken only when it shows a level above the first, in a game still
+    // running.
+    const QImage picture = screen_->Grab();
+    return screen_->PhaseOf(picture) == Phase::Running && screen_->LearnFastest(picture);
 }
 
 // At 10 ms ticks the game can end between the press and its arrival; the game-over message
@@ -179,9 +191,9 @@ Soak::Opened Soak::OpenBox(const QString& letter, const QString& title, QString&
     QElapsedTimer clock;
     clock.start();
     while (!clock.hasExpired(BoxTimeoutMs)) {
-        const QStringList titles = ShownTitles(BoxTitles);
+        const QStringList titles = x_.shownTitles(BoxTitles);
         if (titles.contains(title)) {
-            box = ShownWindow(Exact(title));
+            box = x_.shown(Exact(title)).value(0);
             if (!box.isEmpty()) return Opened::Box;
         } else if (titles.contains(GameOverTitle)) {
             return AnswerBoxes() ? Opened::GameEnded : Opened::Failed;
@@ -199,8 +211,8 @@ bool Soak::OpenHelpAndClose() {
     if (opened != Opened::Box) return opened == Opened::GameEnded;
     if (!Taps(help)) return false;
     // A Space among the taps presses the dialog's button, which closes it too.
-    if (!ShownTitles(BoxTitles).contains(HelpTitle)) return Alive();
-    if (!PressKeys(help, {QStringLiteral("Escape")}, 0) || !WaitGone(HelpTitle))
+    if (!x_.shownTitles(BoxTitles).contains(HelpTitle)) return Alive();
+    if (!TypeInto(help, {QStringLiteral("Escape")}, 0) || !WaitGone(HelpTitle))
         return Fail("Escape did not close Help");
     return Alive();
 }
@@ -212,7 +224,7 @@ bool Soak::AskExitAndAnswerNo() {
     const Opened opened = OpenBox(QStringLiteral("c"), ExitTitle, question);
     if (opened != Opened::Box) return opened == Opened::GameEnded;
     QThread::msleep(static_cast<unsigned long>(Between(0, MaxQuestionOpenMs)));
-    if (ShownTitles(BoxTitles).contains(GameOverTitle)) ++counts_.endedBehindQuestion;
+    if (x_.shownTitles(BoxTitles).contains(GameOverTitle)) ++counts_.endedBehindQuestion;
     return AnswerBoxes();
 }
 
@@ -245,8 +257,7 @@ bool Soak::CloseAsPlayer() {
         const Opened opened = OpenBox(QStringLiteral("c"), ExitTitle, question);
         if (opened == Opened::Failed) return false;
         if (opened == Opened::GameEnded) continue;
-        if (!PressKeys(question, {QStringLiteral("Return")}, 0))
-            return Fail("xdotool could not answer Yes");
+        if (!TypeInto(question, {QStringLiteral("Return")}, 0)) return Fail("could not answer Yes");
         if (!process_.waitForFinished(ExitTimeoutMs)) return Fail("the game did not end after Yes");
         if (process_.exitStatus() != QProcess::NormalExit) return Fail("the game crashed on exit");
         if (process_.exitCode() != 0)

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "harness/QtXSession.h"
+#include "harness/WindowClimb.h"
 #include "tests/soak/GameScreen.h"
 
 namespace zelvor::soak {
@@ -29,7 +31,7 @@ struct SoakCounts {
     double fastestSeconds = 0;
 };
 
-class Soak {
+class Soak final : private harness::ClimbWatch {
 public:
     Soak(const QString& program, int seconds, std::uint32_t seed);
     // Zero when the game lived to the end, closed with code 0 and its memory did not grow.
@@ -41,6 +43,10 @@ private:
     bool Launch();
     bool WarmUp();
     bool Climb();
+    // The climb's watch: a game running, restarted or resumed if need be, and the level box
+    // or the glass's pace for the level.
+    bool figureInPlay() override;
+    bool atLastLevel() override;
     bool AnswerBoxes();
     bool RandomAction();
     bool Storm();
@@ -50,6 +56,9 @@ private:
     bool AskExitAndAnswerNo();
     bool CloseAsPlayer();
     bool Press(const QStringList& keys, int delayMs = 0);
+    // Gives the window the keyboard and types the keys there.
+    bool TypeInto(const QString& window, const QStringList& keys, int delayMs);
+    bool WaitGone(const QString& title);
     bool Taps(const QString& window);
     bool HoldKey();
     bool ClickFigureButton();
@@ -60,12 +69,14 @@ private:
     int seconds_;
     std::uint32_t seed_;
     std::mt19937 random_;
+    harness::QtXSession x_;
     QProcess process_;
     QElapsedTimer clock_;
     QString main_;
     std::optional<GameScreen> screen_;
     SoakCounts counts_;
     std::string failure_;
+    QElapsedTimer climbClock_;
 };
 
 }  // namespace zelvor::soak

@@ -3,12 +3,9 @@
 #include <QThread>
 #include <array>
 
-#include "harness/Xdotool.h"
 #include "tests/soak/Soak.h"
 
 namespace zelvor::soak {
-
-using namespace harness;
 
 namespace {
 
@@ -40,23 +37,23 @@ bool Soak::Taps(const QString& window) {
     for (int i = Between(1, MaxTaps); i > 0; --i)
         keys << MoveKeys[Between(0, static_cast<int>(MoveKeys.size()) - 1)];
     counts_.keyPresses += static_cast<int>(keys.size());
-    return PressKeys(window, keys, Between(0, MaxTapDelayMs)) || Fail("xdotool could not tap");
+    return TypeInto(window, keys, Between(0, MaxTapDelayMs)) || Fail("could not tap");
 }
 
 // Held past the X server's repeat delay, the key comes again and again, as from a keyboard.
 bool Soak::HoldKey() {
     ++counts_.heldKeys;
     const QString key = MoveKeys[Between(0, static_cast<int>(MoveKeys.size()) - 1)];
-    const bool down = KeyDown(main_, key);
+    const bool down = x_.focus(main_) && x_.hold(key, true);
     QThread::msleep(static_cast<unsigned long>(Between(MinHoldMs, MaxHoldMs)));
-    return (KeyUp(key) && down) || Fail("xdotool could not hold " + key.toStdString());
+    return (x_.hold(key, false) && down) || Fail("could not hold " + key.toStdString());
 }
 
 bool Soak::ClickFigureButton() {
     ++counts_.clicks;
     const QPoint at = FigureButtons[static_cast<std::size_t>(
         Between(0, static_cast<int>(FigureButtons.size()) - 1))];
-    return Click(main_, at.x(), at.y()) || Fail("xdotool could not click");
+    return x_.click(main_, at.x(), at.y()) || Fail("could not click");
 }
 
 // Moves sent while paused must do nothing; the second p resumes.
