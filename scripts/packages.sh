@@ -32,8 +32,8 @@ ensure_packages() {
 }
 
 # What the game needs to build and to look right; rsvg-convert draws the icon's larger sizes.
-GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
-    fonts-liberation fonts-kaushanscript librsvg2-bin)
+GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
+    fonts-kaushanscript librsvg2-bin)
 # What the tests need beyond that: GoogleTest, an X server with key input for the real window,
 # the validators of the desktop entry and the AppStream metadata, clang with libFuzzer; weston,
 # Qt's Wayland platform and Xlib with its damage and test extensions, for the window on Wayland;
