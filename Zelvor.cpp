@@ -2,7 +2,6 @@
 #include <QApplication>
 
 #include "frontend/Texts.h"
-#include "ui/FontConfigurationAhead.h"
 #include "ui/Fonts.h"
 #include "ui/QtTypes.h"
 #include "ui/Scaling.h"
@@ -12,14 +11,12 @@
 #include "ui/Zelvor2.h"
 
 int main(int argc, char** argv) {
-    zelvor::FontConfigurationAhead fontConfiguration;
     zelvor::UseWholeScaleFactors();
     zelvor::StartUpEnvironment environment;
     zelvor::HoldStartUpMessages();
     QApplication application(argc, argv);
     zelvor::ReleaseStartUpMessages();
     environment.restore();
-    fontConfiguration.wait();
     // The message boxes speak in the window's face too.
     QApplication::setFont(zelvor::WindowFont());
     QApplication::setApplicationName(QStringLiteral("Zelvor"));

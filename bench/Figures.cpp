@@ -9,9 +9,28 @@ namespace zelvor::bench {
 
 namespace {
 
-constexpr std::string_view SameProgramBudget = "95 % interval contains 1";
+// The level in percent, to a tenth.
+std::string FormatLevel(double level) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", level * 100);
+    return text;
+}
+
+std::string IntervalText(const harness::Interval& interval, std::string_view level,
+                         std::string_view what) {
+    std::string text = FormatValue(interval.estimate, "") + " (" + std::string(level) +
+                       " % interval " + FormatValue(interval.low, "") + " to " +
+                       FormatValue(interval.high, "");
+    if (!what.empty()) text.append("; ").append(what);
+    return text + ")";
+}
 
 }  // namespace
+
+std::string SameProgramBudget() {
+    return FormatLevel(harness::SameProgramLevel) + " % interval contains 1 (95 % over the run's " +
+           std::to_string(harness::SameProgramLines) + " such lines)";
+}
 
 std::string FormatValue(double value, std::string_view unit) {
     constexpr double ThreeDigits = 100;
@@ -50,10 +69,7 @@ bool PrintTimedFigure(std::string_view name, std::string_view value, std::string
 }
 
 std::string FormatInterval(const harness::Interval& interval, std::string_view what) {
-    std::string text = FormatValue(interval.estimate, "") + " (95 % interval " +
-                       FormatValue(interval.low, "") + " to " + FormatValue(interval.high, "");
-    if (!what.empty()) text.append("; ").append(what);
-    return text + ")";
+    return IntervalText(interval, "95", what);
 }
 
 bool PrintRatioFigure(std::string_view name, const harness::Interval& interval,
@@ -70,8 +86,9 @@ bool PrintRatioFigure(std::string_view name, const harness::Interval& interval,
 
 bool PrintSameProgramFigure(std::string_view name, const harness::Interval& interval,
                             std::string_view what) {
-    return PrintFigure(name, FormatInterval(interval, what), SameProgramBudget,
-                       harness::ContainsOne(interval));
+    const harness::Interval family = harness::AtLevel(interval, harness::SameProgramLevel);
+    return PrintFigure(name, IntervalText(family, FormatLevel(harness::SameProgramLevel), what),
+                       SameProgramBudget(), harness::ContainsOne(family));
 }
 
 void PrintContextFigure(std::string_view name, const harness::Interval& interval,

@@ -28,10 +28,12 @@ std::string FormatInterval(const harness::Interval& interval, std::string_view w
 // "not judged: too noisy" and counts as held.
 bool PrintRatioFigure(std::string_view name, const harness::Interval& interval,
                       std::string_view what, std::string_view budget, double limit);
-// A ratio of the game against itself, which holds when its interval contains 1: the pairing
-// weighs both sides alike.
+// A ratio of the game against itself, which holds when its interval at the run's family-wise
+// level contains 1: the pairing weighs both sides alike.
 bool PrintSameProgramFigure(std::string_view name, const harness::Interval& interval,
                             std::string_view what);
+// That budget, with the level it is judged at.
+std::string SameProgramBudget();
 // A ratio printed for what it tells, with no budget.
 void PrintContextFigure(std::string_view name, const harness::Interval& interval,
                         std::string_view what);

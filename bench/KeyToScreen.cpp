@@ -197,7 +197,7 @@ int main() {
     std::vector<ProbeFigure> named;
     for (const KeyFigure& figure : Figures) {
         named.push_back({figure.name, Budget(figure)});
-        named.push_back({SameProgramName(figure), "95 % interval contains 1"});
+        named.push_back({SameProgramName(figure), SameProgramBudget()});
     }
     const Probe probe(std::move(named), KeyToScreenLimit);
     const Clock::time_point figuresEnd = Clock::now() + KeyToScreenLimit - Wrapping;

@@ -165,7 +165,7 @@ int main() {
     for (const RatioFigure& figure : Figures) {
         named.push_back({figure.name, RatioBudget(figure.limit)});
         named.push_back(
-            {std::string(figure.name) + ", game against itself", "95 % interval contains 1"});
+            {std::string(figure.name) + ", game against itself", SameProgramBudget()});
     }
     const Probe probe(std::move(named), StartUpProbeLimit);
     const Clock::time_point figuresEnd = Clock::now() + StartUpProbeLimit - Wrapping;

@@ -1,4 +1,6 @@
 // The percentile bootstrap: the 2.5th and 97.5th percentiles of the statistic over resamples.
+// Enough resamples that a tail of a quarter of a percent, as the game-against-itself lines
+// take, still has tens of them.
 #include "harness/Interval.h"
 
 #include <algorithm>
@@ -11,10 +13,18 @@ namespace zelvor::harness {
 
 namespace {
 
-constexpr int Resamples = 2000;
-constexpr double LowerTail = 0.025;
-constexpr double UpperTail = 0.975;
+constexpr int Resamples = 10'000;
+constexpr double BudgetLevel = 0.95;
 constexpr std::mt19937::result_type Seed = 20'270'104;
+
+// The resample at the given fraction of the sorted ones, by nearest rank; a fraction a rounding
+// error past a whole rank keeps that rank.
+double Rank(const std::vector<double>& sorted, double fraction) {
+    constexpr double Rounding = 1e-9;
+    const auto rank = static_cast<std::size_t>(
+        std::ceil(fraction * static_cast<double>(sorted.size()) - Rounding));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
 
 }  // namespace
 
@@ -35,12 +45,17 @@ Interval BootstrapInterval(std::size_t pairs,
         resampled.push_back(statistic(picks));
     }
     std::sort(resampled.begin(), resampled.end());
-    const auto rank = [&](double fraction) {
-        return resampled[static_cast<std::size_t>(std::ceil(fraction * Resamples)) - 1];
-    };
-    interval.low = rank(LowerTail);
-    interval.high = rank(UpperTail);
-    return interval;
+    interval.resampled = std::move(resampled);
+    return AtLevel(interval, BudgetLevel);
+}
+
+Interval AtLevel(const Interval& interval, double level) {
+    Interval at = interval;
+    if (interval.resampled.empty()) return at;
+    const double tail = (1 - level) / 2;
+    at.low = Rank(interval.resampled, tail);
+    at.high = Rank(interval.resampled, 1 - tail);
+    return at;
 }
 
 Interval MedianRatio(std::span<const double> numerators, std::span<const double> denominators) {

@@ -32,8 +32,8 @@ ensure_packages() {
 }
 
 # What the game needs to build and to look right; rsvg-convert draws the icon's larger sizes.
-GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins
-    fonts-liberation fonts-kaushanscript librsvg2-bin)
+GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation
+    fonts-kaushanscript librsvg2-bin)
 # What the tests need beyond that: GoogleTest, an X server and Xlib with its damage and test
 # extensions, which drive the real window, xdotool for the scripts that drive it, the validators
 # of the desktop entry and the AppStream metadata, clang with libFuzzer; weston and Qt's Wayland

@@ -2,6 +2,8 @@
 // fails or cannot judge a budget.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "harness/Interval.h"
@@ -66,6 +68,50 @@ TEST(IntervalTest, PairsOfOneRatioHaveNoSpread) {
     EXPECT_DOUBLE_EQ(interval.estimate, 1.2);
     EXPECT_DOUBLE_EQ(interval.low, 1.2);
     EXPECT_DOUBLE_EQ(interval.high, 1.2);
+}
+
+TEST(IntervalTest, TheBudgetLevelIsTheIntervalTheBootstrapGives) {
+    const std::vector<double> game{12, 25, 33, 7, 11, 21, 30, 6, 13, 19, 36, 5};
+    const std::vector<double> floor{10, 20, 30, 5, 10, 20, 30, 5, 10, 20, 30, 5};
+    const Interval interval = MedianRatio(game, floor);
+    const Interval again = AtLevel(interval, 0.95);
+    EXPECT_DOUBLE_EQ(again.low, interval.low);
+    EXPECT_DOUBLE_EQ(again.high, interval.high);
+    const Interval family = AtLevel(interval, SameProgramLevel);
+    EXPECT_DOUBLE_EQ(family.estimate, interval.estimate);
+    EXPECT_LE(family.low, interval.low);
+    EXPECT_GE(family.high, interval.high);
+    EXPECT_LT(family.low, family.high);
+}
+
+// Runs of honest pairs, each with the run's count of game-against-itself lines: at 95 % a line,
+// a run with every line containing 1 is near a coin toss; at the family's level it is 95 %.
+TEST(IntervalTest, HonestRunsHoldEveryGameAgainstItselfLineNineteenTimesInTwenty) {
+    constexpr int Runs = 60;
+    constexpr int Pairs = 20;
+    std::mt19937 random(7);
+    std::lognormal_distribution<double> run(std::log(30.0), 0.1);
+    int wholeAtFamily = 0;
+    int wholeAtBudget = 0;
+    for (int each = 0; each < Runs; ++each) {
+        bool family = true;
+        bool budget = true;
+        for (int line = 0; line < SameProgramLines; ++line) {
+            std::vector<double> again;
+            std::vector<double> game;
+            for (int pair = 0; pair < Pairs; ++pair) {
+                again.push_back(run(random));
+                game.push_back(run(random));
+            }
+            const Interval interval = MedianRatio(again, game);
+            budget &= ContainsOne(interval);
+            family &= ContainsOne(AtLevel(interval, SameProgramLevel));
+        }
+        wholeAtFamily += family ? 1 : 0;
+        wholeAtBudget += budget ? 1 : 0;
+    }
+    EXPECT_GE(wholeAtFamily, 52) << "of " << Runs;
+    EXPECT_LE(wholeAtBudget, 48) << "of " << Runs;
 }
 
 }  // namespace

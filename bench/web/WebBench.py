@@ -236,7 +236,7 @@ def load_ratio(driver, game, floor):
                          f"{loads}; medians game {game_ms:.1f} ms, floor {floor_ms:.1f} ms",
                          LOAD_BUDGET)
     verdict.same_program_figure(f"{LOAD_FIGURE}, game against itself",
-                                verdict.median_ratio(again_times, game_times),
+                                again_times, game_times,
                                 f"the game's second load of each round over its first, {loads}")
 
 
@@ -436,7 +436,7 @@ def cpu_ratio(driver, profile, game, floor):
     rounds = f"{len(games)} rounds of {CPU_WINDOW} s windows"
     verdict.ratio_figure(CPU_FIGURE, verdict.median_ratio(games, floors), rounds, CPU_BUDGET)
     verdict.same_program_figure(f"{CPU_FIGURE}, game against itself",
-                                verdict.median_ratio(agains, games),
+                                agains, games,
                                 f"the game's second window of each round over its first, {rounds}")
     verdict.context_figure("web renderer CPU at level 7 against the one-rectangle page",
                            verdict.median_ratio(games, rectangles), rounds)

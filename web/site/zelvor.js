@@ -237,6 +237,7 @@ class Page {
     this.captions = [];
     this.counters = [];
     this.thumbs = [];
+    this.padBuilt = false;
     this.shown = false;
   }
 
@@ -263,13 +264,21 @@ class Page {
     description.buttons.forEach((button, index) => this.buildButton(button, index, root));
     const pad = element("div", "pad", root.parentElement);
     this.pad = pad;
-    description.buttons.forEach((button, index) => {
-      if (!button.caption) this.buildThumb(button, index, pad);
-    });
+    // Only a finger's page shows the pad; elsewhere its thumbs wait until after the first paint.
+    if (matchMedia("(pointer: coarse)").matches) this.buildPad();
     this.watchGlass(root);
     placeWindow(root, pad, description.client,
         (ratio) => core._zelvor_whole_scale_factor(ratio));
     root.hidden = false;
+  }
+
+  buildPad() {
+    if (this.padBuilt) return;
+    this.padBuilt = true;
+    this.description.buttons.forEach((button, index) => {
+      if (!button.caption) this.buildThumb(button, index, this.pad);
+    });
+    this.root.classList.toggle("playing", this.thumbs.some((each) => !each.disabled));
   }
 
   // A large button of the thumb pad, shown where the pointer is a finger: it clicks the window's
@@ -279,7 +288,7 @@ class Page {
     const thumb = element("button", "thumb", pad);
     thumb.type = "button";
     thumb.tabIndex = -1;
-    thumb.disabled = true;
+    thumb.disabled = twin.disabled;
     thumb.title = twin.title;
     thumb.setAttribute("aria-label", twin.getAttribute("aria-label"));
     const size = this.description.pictures[picture];
@@ -467,9 +476,10 @@ class Page {
   }
 
   // The painted picture stands beside the caption, so the module learns its width in the
-  // window's font; measured off the page, since a layout before the first paint would hold it up.
+  // window's font; measured off the page, since a layout before the first paint would hold it up,
+  // by the surface's context, which draws no text and is made already.
   placeCaptions() {
-    const measure = document.createElement("canvas").getContext("2d");
+    const measure = this.context;
     const { face, pixels, bold } = this.description.styles[this.description.roles.window];
     measure.font = `${bold ? "bold " : ""}${pixels}px ${Faces[face]}`;
     for (const { index, caption, text } of this.captions) {
@@ -607,6 +617,7 @@ async function start() {
   document.fonts.ready.then(() => page.placeCaptions());
   page.pixels = core._zelvor_window_pixels();
   requestAnimationFrame(() => {
+    page.buildPad();
     page.buildDialogs();
     document.body.dataset.ready = "true";
     keepOffline();
