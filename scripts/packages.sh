@@ -42,10 +42,10 @@ GAME_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liber
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool desktop-file-utils appstream clang
     libclang-rt-14-dev weston qt6-wayland libx11-dev libxdamage-dev libxext-dev libxtst-dev
     dbus-daemon at-spi2-core python3-pyatspi)
-# What making the Debian packages needs: dpkg-source, mmdebstrap (and uidmap, which it needs
-# without root) for the clean root they are built in, and lintian and hardening-check
-# (devscripts) to check them.
-PACKAGE_PACKAGES=(dpkg-dev mmdebstrap uidmap lintian devscripts)
+# What making the Debian packages needs: git, whose tracked files are the source and whose last
+# commit dates it, dpkg-source, mmdebstrap (and uidmap, which it needs without root) for the
+# clean root they are built in, and lintian and hardening-check (devscripts) to check them.
+PACKAGE_PACKAGES=(git dpkg-dev mmdebstrap uidmap lintian devscripts)
 # What the Windows game needs to be cross-built: the MinGW-w64 compilers, the native compiler
 # for the tool that writes its icon, rsvg-convert, which draws the icon's sizes, wixl with
 # Debian's Python and its msi library for the installer, and strip-nondeterminism for the zips.
