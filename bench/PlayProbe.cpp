@@ -296,7 +296,7 @@ int main() {
         "median slice ratio under " + FormatLimit(MaxProcessorRatio, "") + " by its 95 % interval";
     const std::string cpuItself = "cpu in play at level 7, game against itself";
     const Probe probe({{"cpu in play at level 7", cpuBudget},
-                       {cpuItself, "95 % interval contains 1"},
+                       {cpuItself, SameProgramBudget()},
                        {"allocations per tick at level 7", "no more than the floor's"}},
                       PlayProbeLimit);
     const Clock::time_point figuresEnd = Clock::now() + PlayProbeLimit - Wrapping;
