@@ -152,7 +152,8 @@ void RealWindowFixture::CloseAnsweringNoThenYes(const QString& noKey, bool moveB
         << "no box titled \"Confirm\" showed after the second c";
     game_.Press({QStringLiteral("Return")});
     ASSERT_TRUE(game_.WaitForExit(ExitTimeoutMs))
-        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes)";
+        << "the program still runs " << ExitTimeoutMs << " ms after Return (Yes), and the box "
+        << (game_.IsShown(title) ? "is still open" : "has closed");
     EXPECT_EQ(game_.process().exitStatus(), QProcess::NormalExit) << "the program crashed";
     EXPECT_EQ(game_.process().exitCode(), 0);
 }
