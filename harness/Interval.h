@@ -21,7 +21,7 @@ struct Interval {
 
 // The run's lines of the game against itself: the C++ probes' and bench/web/verdict.py's,
 // which holds the same number; scripts/bench checks that a run printed this many.
-inline constexpr int SameProgramLines = 10;
+inline constexpr int SameProgramLines = 11;
 // Each of them is judged at this level, so that a run of honest pairs has every one of its
 // intervals contain 1 with 95 % probability (Bonferroni).
 inline constexpr double SameProgramLevel = 1 - 0.05 / SameProgramLines;

@@ -1,13 +1,11 @@
 #!/usr/bin/python3
 """The browser game's figures: the bytes a first visit fetches as served, its load to the first
 painted glass on this machine and on a throttled phone, and its renderer's processor time at
-level 7, each timed against a floor page in the same run; the load here and the renderer in
-rounds with the game against itself beside, until each budget's interval can judge it or the
-figure's time is up. Argument: the site folder. Prints one line per figure; what else it says
+level 7, each timed against a floor page in the same run, in rounds with the game against
+itself beside, until each budget's interval can judge it or the figure's time is up. Argument: the site folder. Prints one line per figure; what else it says
 goes to stderr."""
 import ctypes
 import gzip
-import os
 import pathlib
 import re
 import statistics
@@ -44,7 +42,7 @@ LOAD_FIGURE = "web load to first glass against the floor page"
 PHONE_FIGURE = ("web phone first visit to first glass against the floor page (4x CPU slowdown, "
                 "1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip)")
 PHONE_BUDGET = 1.5
-PHONE_LOADS = 5
+PHONE_TIME_S = 90
 PHONE_CPU_SLOWDOWN = 4
 PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1_600_000 / 8,
                  "uploadThroughput": 750_000 / 8}
@@ -67,27 +65,6 @@ PLAYER_KEYS = """
 
 def figure(name, value, budget, held):
     print(f"{name}: {value} (budget: {budget}, {'held' if held else 'FAILED'})", flush=True)
-
-
-def one_minute_load():
-    return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
-
-
-class LoadWatch:
-    """A timing with no interval, taken while the load was above the cores, says more about the
-    other work than about the game: such a figure is printed as not judged, as the other probes
-    do."""
-
-    def __init__(self):
-        self.before = one_minute_load()
-
-    def timed_figure(self, name, value, budget, held):
-        after, cores = one_minute_load(), os.cpu_count()
-        if self.before <= cores and after <= cores:
-            figure(name, value, budget, held)
-            return
-        print(f"{name}: {value} (budget: {budget}, not judged: load {self.before:.2f} before, "
-              f"{after:.2f} after, {cores} cores)", flush=True)
 
 
 def gzipped(path):
@@ -205,41 +182,6 @@ def first_glass(driver, url, installs_worker):
     return painted
 
 
-def load_ratio(driver, game, floor):
-    # Every load is a first visit: no HTTP or memory cache, and no service worker answering
-    # from its own. The network domain must be on for either setting to take; each load also
-    # starts with the site's storage cleared.
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-    game_times, floor_times, again_times = [], [], []
-    end = time.monotonic() + LOAD_TIME_S
-
-    def judged():
-        return verdict.judge(verdict.median_ratio(game_times, floor_times), LOAD_BUDGET)
-
-    while len(game_times) < FIRST_LOADS or (time.monotonic() < end and not judged()):
-        for _ in range(LOADS_BETWEEN_JUDGEMENTS):
-            # Every other round loads the game again first, so that whatever a load leaves
-            # behind for the next weighs on both of the game's loads alike.
-            backwards = len(game_times) % 2 == 1
-            first = first_glass(driver, game, installs_worker=True)
-            floor_times.append(first_glass(driver, floor, installs_worker=False))
-            second = first_glass(driver, game, installs_worker=True)
-            game_times.append(second if backwards else first)
-            again_times.append(first if backwards else second)
-    game_ms, floor_ms = statistics.median(game_times), statistics.median(floor_times)
-    print(f"first glass: game {game_ms:.1f} ms, floor {floor_ms:.1f} ms (medians of "
-          f"{len(game_times)})", file=sys.stderr)
-    loads = f"{len(game_times)} rounds of loads: game, floor, game again, every other backwards"
-    verdict.ratio_figure(LOAD_FIGURE, verdict.median_ratio(game_times, floor_times),
-                         f"{loads}; medians game {game_ms:.1f} ms, floor {floor_ms:.1f} ms",
-                         LOAD_BUDGET)
-    verdict.same_program_figure(f"{LOAD_FIGURE}, game against itself",
-                                again_times, game_times,
-                                f"the game's second load of each round over its first, {loads}")
-
-
 def bytes_to_first_glass(driver):
     """What the page had fetched by its first glass, as its timing entries count it: bodies as
     sent, with their headers."""
@@ -251,40 +193,65 @@ def bytes_to_first_glass(driver):
             .reduce((sum, entry) => sum + entry.transferSize, 0);""")
 
 
-def first_visits(driver, game, floor, loads):
-    """Each page's median milliseconds to its first glass over the loads, taken in turns, and
-    the median of the bytes it had fetched by then."""
-    times = {game: [], floor: []}
-    sizes = {game: [], floor: []}
-    for _ in range(loads):
-        for url in (game, floor):
-            times[url].append(first_glass(driver, url, installs_worker=url == game))
-            sizes[url].append(bytes_to_first_glass(driver))
-    return ({url: statistics.median(values) for url, values in times.items()},
-            {url: statistics.median(values) for url, values in sizes.items()})
+class Visit:
+    """One first visit's milliseconds to the first glass and the bytes fetched by then."""
+
+    def __init__(self, driver, url, installs_worker):
+        self.ms = first_glass(driver, url, installs_worker)
+        self.kb = bytes_to_first_glass(driver) / 1024
 
 
-def phone_ratio(driver, game, floor):
-    load = LoadWatch()
+def load_rounds(driver, game, floor, name, budget, seconds):
+    """Rounds of first visits, the game, the floor and the game again, every other round
+    backwards so that whatever a load leaves behind for the next weighs on both of the game's
+    loads alike, until the budget's interval can judge the ratio or the figure's time is up."""
+    # Every load is a first visit: no HTTP or memory cache, and no service worker answering
+    # from its own. The network domain must be on for either setting to take; each load also
+    # starts with the site's storage cleared.
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    games, floors, agains = [], [], []
+    end = time.monotonic() + seconds
+
+    def ms(visits):
+        return [visit.ms for visit in visits]
+
+    def judged():
+        return verdict.judge(verdict.median_ratio(ms(games), ms(floors)), budget)
+
+    while len(games) < FIRST_LOADS or (time.monotonic() < end and not judged()):
+        for _ in range(LOADS_BETWEEN_JUDGEMENTS):
+            backwards = len(games) % 2 == 1
+            first = Visit(driver, game, installs_worker=True)
+            floors.append(Visit(driver, floor, installs_worker=False))
+            second = Visit(driver, game, installs_worker=True)
+            games.append(second if backwards else first)
+            agains.append(first if backwards else second)
+
+    def medians(visits):
+        return (f"{statistics.median(ms(visits)):.1f} ms having fetched "
+                f"{statistics.median(visit.kb for visit in visits):.1f} KB")
+
+    loads = (f"{len(games)} rounds of loads: game, floor, game again, every other backwards; "
+             f"medians game {medians(games)}, floor {medians(floors)}")
+    print(f"{name}: {loads}", file=sys.stderr)
+    verdict.ratio_figure(name, verdict.median_ratio(ms(games), ms(floors)), loads, budget)
+    verdict.same_program_figure(f"{name}, game against itself", ms(agains), ms(games),
+                                f"the game's second load of each round over its first, "
+                                f"{len(games)} rounds")
+
+
+def phone_rounds(driver, game, floor):
+    driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions", PHONE_NETWORK)
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": PHONE_CPU_SLOWDOWN})
     try:
-        times, sizes = first_visits(driver, game, floor, PHONE_LOADS)
+        load_rounds(driver, game, floor, PHONE_FIGURE, PHONE_BUDGET, PHONE_TIME_S)
     finally:
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-    print(f"phone first glass: game {times[game]:.0f} ms having fetched "
-          f"{sizes[game] / 1024:.1f} KB, floor {times[floor]:.0f} ms having fetched "
-          f"{sizes[floor] / 1024:.1f} KB (medians of {PHONE_LOADS})", file=sys.stderr)
-    ratio = times[game] / times[floor]
-    load.timed_figure(PHONE_FIGURE, f"{ratio:.2f}x (game {times[game]:.0f} ms, "
-                      f"{sizes[game] / 1024:.1f} KB; floor {times[floor]:.0f} ms, "
-                      f"{sizes[floor] / 1024:.1f} KB)", f"at most {PHONE_BUDGET}x",
-                      ratio <= PHONE_BUDGET)
 
 
 def processes():
@@ -461,9 +428,10 @@ def main():
     driver.set_script_timeout(BROWSER_TIMEOUT_S)
     try:
         measured(LOAD_FIGURE, f"at most {LOAD_BUDGET}x",
-                 lambda: load_ratio(driver, game_server.url, floor_server.url))
+                 lambda: load_rounds(driver, game_server.url, floor_server.url, LOAD_FIGURE,
+                                     LOAD_BUDGET, LOAD_TIME_S))
         measured(PHONE_FIGURE, f"at most {PHONE_BUDGET}x",
-                 lambda: phone_ratio(driver, game_server.url, floor_server.url))
+                 lambda: phone_rounds(driver, game_server.url, floor_server.url))
         measured(CPU_FIGURE, f"at most {CPU_BUDGET}x",
                  lambda: cpu_ratio(driver, browser_process(driver), game_server.url,
                                    floor_server.url))

@@ -9,7 +9,7 @@ RESAMPLES = 10_000
 SEED = 20270104
 # The run's lines of the game against itself, the desktop probes' too: harness/Interval.h holds
 # the same number, and scripts/bench checks that a run printed this many.
-SAME_PROGRAM_LINES = 10
+SAME_PROGRAM_LINES = 11
 SAME_PROGRAM_LEVEL = 1 - 0.05 / SAME_PROGRAM_LINES
 SAME_PROGRAM_BUDGET = (f"{100 * SAME_PROGRAM_LEVEL:.1f} % interval contains 1 (95 % over the "
                        f"run's {SAME_PROGRAM_LINES} such lines)")
