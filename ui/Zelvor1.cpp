@@ -89,6 +89,7 @@ void TMorvo1::SetUpControls() {
     colours.setColor(QPalette::Window, ToQColor(Palette::Silver));
     colours.setColor(QPalette::WindowText, ToQColor(Palette::Black));
     setPalette(colours);
+    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     // The painter keeps what it drew; a game repaint touches only the changed cells.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -181,12 +182,6 @@ void TMorvo1::paintEvent(QPaintEvent* event) {
         behaviour_->paint(canvas, *areas);
     else
         behaviour_->paint(canvas);
-    if (handPointerSet_) return;
-    // The theme's hand is looked up through every cursor theme on the machine, which is worth
-    // doing once the window is on the screen rather than before.
-    handPointerSet_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { setCursor(Qt::PointingHandCursor); }, Qt::QueuedConnection);
 }
 
 void TMorvo1::keyPressEvent(QKeyEvent* event) {

@@ -88,7 +88,6 @@ private:
     std::unique_ptr<WindowFrontEnd> frontEnd_;
     std::unique_ptr<Behaviour> behaviour_;
     bool shownBefore_ = false;
-    bool handPointerSet_ = false;
 };
 
 }  // namespace zelvor
