@@ -17,7 +17,7 @@ import serve  # noqa: E402
 
 import engines  # noqa: E402
 from page_basics import (GRAY, NAVY, SILVER, WHITE, bevel_edges, fill_the_glass,  # noqa: E402
-                         wait_until)
+                         wait_for_answers, wait_until, watch_dialog_closes)
 
 SITE = pathlib.Path(sys.argv[1])
 SCREENSHOTS = pathlib.Path(sys.argv[2])
@@ -119,6 +119,7 @@ class PageTest(unittest.TestCase):
         self.browser.get(self.server.url)
         wait_until(lambda: self.browser.execute_script("return document.body.dataset.ready"),
                    what="the page to start")
+        watch_dialog_closes(self.browser.execute_script)
         # The first paint reaches the screen at the next frame.
         wait_until(lambda: self.glass_image().getpixel((10, 10)) == NAVY, what="first paint")
 
@@ -328,9 +329,9 @@ class WindowTest(PageTest):
         # The game goes on behind the question.
         wait_until(lambda: glass_cells(self.glass_image()) != cells, what="a tick behind it")
         self.click("#exit-question button|No")
-        # The answer reaches the game in the close event, which hands the window the focus.
-        wait_until(lambda: self.browser.execute_script(
-            "return document.activeElement.id === 'window'"), what="the answer to arrive")
+        wait_for_answers(self.browser.execute_script)
+        self.assertTrue(self.browser.execute_script(
+            "return document.activeElement.id === 'window'"))
         self.assertTrue(self.enabled()[PAUSE])
         self.keys("c")
         self.open_dialog("exit-question")

@@ -26,7 +26,7 @@ import serve  # noqa: E402
 
 import engines  # noqa: E402
 from page_basics import (GRAY, NAVY, SILVER, WHITE, fill_the_glass, glass_has_a_figure,  # noqa: E402
-                         wait_until)
+                         wait_for_answers, wait_until, watch_dialog_closes)
 from site_files import unhashed  # noqa: E402
 
 SITE = pathlib.Path(sys.argv[1])
@@ -74,6 +74,7 @@ class AppPage(unittest.TestCase):
         self.browser.get(url or self.server.url)
         wait_until(lambda: self.browser.execute_script("return document.body.dataset.ready"),
                    what="the page to start")
+        watch_dialog_closes(self.browser.execute_script)
 
     def click(self, selector):
         """A real click in the middle of the first element the selector finds."""
@@ -479,8 +480,8 @@ class PlayerJourneyTest(AppPage):
 
     def assert_focus_back(self):
         """A closed dialog hands the focus to the window, in its close event, a task later."""
-        wait_until(lambda: self.active()[0] == "window", timeout=2,
-                   what="the focus back in the window")
+        wait_for_answers(self.browser.execute_script)
+        self.assertEqual(self.active()[0], "window")
 
     def test_the_policy_is_the_page_s_and_the_server_s(self):
         meta = self.browser.execute_script("""return document.querySelector(
@@ -573,9 +574,11 @@ class PhoneTest(AppPage):
         self.click_button(HELP)
         self.assertEqual(self.missed_by_a_finger("#help button"), [])
         self.click("#help button.cancel")
+        wait_for_answers(self.browser.execute_script)
         self.click_button(CLOSE)
         self.assertEqual(self.missed_by_a_finger("#exit-question button"), [])
         self.click("#exit-question button:nth-of-type(2)")
+        wait_for_answers(self.browser.execute_script)
         # A tap beside Start's face, inside the finger's square, starts the game.
         box = self.browser.execute_script(
             "return document.querySelectorAll('#window .speed')[arguments[0]]"

@@ -58,3 +58,25 @@ def glass_has_a_figure(execute_script):
     image = Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
     return any(image.getpixel((5 + 14 * col + 7, 6 + 14 * row + 7)) != NAVY
                for row in range(23) for col in range(19))
+
+
+# A closed dialog's answer reaches the game in its close event, a task later, and a browser may
+# hand the focus back, and take the next click or key, before that task: Chromium does. Each
+# dialog is marked from its closing until that event, whose listeners the page's come before.
+WATCH_CLOSES = """
+    for (const dialog of document.querySelectorAll('dialog')) {
+        new MutationObserver(() => { if (!dialog.open) dialog.dataset.closing = ''; })
+            .observe(dialog, {attributes: true, attributeFilter: ['open']});
+        dialog.addEventListener('close', () => delete dialog.dataset.closing);
+    }"""
+
+
+def watch_dialog_closes(execute_script):
+    """Once the page is ready, after it has listened to its dialogs."""
+    execute_script(WATCH_CLOSES)
+
+
+def wait_for_answers(execute_script):
+    """Until every dialog that closed has given its answer to the game."""
+    wait_until(lambda: execute_script("return !document.querySelector('dialog[data-closing]')"),
+               timeout=2, what="the closed dialog's answer to reach the game")
