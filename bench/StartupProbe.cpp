@@ -29,7 +29,9 @@ namespace {
 // Fewer rounds than this give the bootstrap too few pairs to resample.
 constexpr int FirstRounds = 12;
 constexpr int RoundsBetweenJudgements = 4;
-constexpr std::chrono::milliseconds Settle{1000};
+// The first frame's paints arrive within milliseconds of the window's mapping; a window still
+// this long has shown it, and the shorter the wait, the more rounds fit in the figures' time.
+constexpr std::chrono::milliseconds Settle{300};
 constexpr std::chrono::milliseconds ShowTimeout{20'000};
 constexpr std::chrono::seconds IdleTime{5};
 constexpr double MaxStartupRatio = 1.10;

@@ -33,7 +33,7 @@ LOADS_BETWEEN_JUDGEMENTS = 3
 FIRST_CPU_ROUNDS = 5
 # How long each figure may keep adding rounds before it is judged on those it has.
 LOAD_TIME_S = 90
-CPU_TIME_S = 150
+CPU_TIME_S = 240
 # No page load or script of the browser is waited for longer.
 BROWSER_TIMEOUT_S = 30
 LOAD_FIGURE = "web load to first glass against the floor page"
