@@ -74,8 +74,10 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 std::optional<double> TimeKey(XSession& x, Window window, KeySym key, bool toLast) {
     // A late piece of an earlier paint must not pass for this key's.
     x.discardDamage(window);
-    x.key(key, true);
+    // Read before the press leaves: on one processor the X server may take the press, and the
+    // window repaint, before this process runs again.
     const Clock::time_point pressed = Clock::now();
+    x.key(key, true);
     const std::optional<Clock::time_point> first =
         x.waitForDamage(window, pressed + NoChangeTimeout);
     Clock::time_point last = first.value_or(pressed);
