@@ -2,8 +2,8 @@
 """The browser game's figures: the bytes a first visit fetches as served, its load to the first
 painted glass on this machine and on a throttled phone, and its renderer's processor time at
 level 7, each timed against a floor page in the same run, in rounds with the game against
-itself beside, until each budget's interval can judge it or the figure's time is up. Argument: the site folder. Prints one line per figure; what else it says
-goes to stderr."""
+itself beside, until each budget's interval can judge it or the figure's time is up. Argument:
+the site folder. Prints one line per figure; what else it says goes to stderr."""
 import ctypes
 import gzip
 import pathlib
@@ -235,7 +235,6 @@ def load_rounds(driver, game, floor, name, budget, seconds):
 
     loads = (f"{len(games)} rounds of loads: game, floor, game again, every other backwards; "
              f"medians game {medians(games)}, floor {medians(floors)}")
-    print(f"{name}: {loads}", file=sys.stderr)
     verdict.ratio_figure(name, verdict.median_ratio(ms(games), ms(floors)), loads, budget)
     verdict.same_program_figure(f"{name}, game against itself", ms(agains), ms(games),
                                 f"the game's second load of each round over its first, "
